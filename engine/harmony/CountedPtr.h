@@ -6,6 +6,7 @@
 // it keeps the object alive. Main thread only, like the counts themselves.
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
