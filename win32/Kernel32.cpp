@@ -133,7 +133,10 @@ void RecordThreadName(DWORD threadId, const char* name) {
   const bool self = threadId == 0xFFFFFFFF || threadId == tThreadId;
   if (self) {
     static thread_local ThreadNameEntry entry;
+    static thread_local std::string current;
     (void)entry;
+    if (current == name) return;  // a worker renamed after each task mostly keeps its name
+    current = name;
     threadId = tThreadId;
     // Linux keeps 15 bytes; cut at a character boundary.
     std::size_t cut = std::min<std::size_t>(std::strlen(name), 15);
@@ -279,8 +282,10 @@ void RaiseException(DWORD code, DWORD /*flags*/, DWORD argumentCount, const ULON
   if (code == kSetThreadNameException && arguments != nullptr &&
       argumentCount * sizeof(ULONG_PTR) >= sizeof(THREADNAME_INFO)) {
     const auto* info = reinterpret_cast<const THREADNAME_INFO*>(arguments);
-    if (info->dwType == kThreadNameInfoType && info->szName != nullptr)
+    if (info->dwType == kThreadNameInfoType && info->szName != nullptr) {
       RecordThreadName(info->dwThreadID, info->szName);
+      return;
+    }
   }
   throw RaisedException(code);
 }

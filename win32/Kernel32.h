@@ -110,8 +110,9 @@ struct THREADNAME_INFO {
   DWORD dwFlags;
 };
 
-// What RaiseException throws: the caller's handler catches it as a C++
-// exception, as a __try/__except block would catch the structured one.
+// What RaiseException throws for an exception no debugger handles: the
+// caller's handler catches it as a C++ exception, as a __try/__except block
+// would catch the structured one.
 class RaisedException : public std::runtime_error {
  public:
   explicit RaisedException(DWORD code);
@@ -121,10 +122,11 @@ class RaisedException : public std::runtime_error {
   DWORD code_;
 };
 
-// The stand-in acts as an attached debugger: a thread-name exception records
-// the full name (and sets the system name of the calling thread, which Linux
-// cuts to 15 bytes); then the exception is thrown to the caller.
-[[noreturn]] void RaiseException(DWORD code, DWORD flags, DWORD argumentCount, const ULONG_PTR* arguments);
+// The stand-in acts as an attached debugger: it handles a thread-name
+// exception by recording the full name (and setting the system name of the
+// calling thread, which Linux cuts to 15 bytes) and continues, so the call
+// returns. Every other exception is thrown to the caller.
+void RaiseException(DWORD code, DWORD flags, DWORD argumentCount, const ULONG_PTR* arguments);
 
 // The full name last given to a live thread through the debugger convention,
 // or "" when it has none (or has ended).

@@ -142,15 +142,12 @@ TEST(Kernel32Threads, IdsAreDistinctNonZeroAndLastErrorIsPerThread) {
   EXPECT_EQ(GetLastError(), 42u);
 }
 
-// Raises the thread-name exception the way a debugger-aware program does.
+// Raises the thread-name exception the way a debugger-aware program does; the
+// stand-in debugger handles it, so the call returns.
 void NameThread(DWORD threadId, const char* name) {
   THREADNAME_INFO info{kThreadNameInfoType, name, threadId, 0};
-  try {
-    RaiseException(kSetThreadNameException, 0, sizeof(info) / sizeof(ULONG_PTR),
-                   reinterpret_cast<const ULONG_PTR*>(&info));
-  } catch (const RaisedException& e) {
-    EXPECT_EQ(e.code(), kSetThreadNameException);
-  }
+  EXPECT_NO_THROW(RaiseException(kSetThreadNameException, 0, sizeof(info) / sizeof(ULONG_PTR),
+                                 reinterpret_cast<const ULONG_PTR*>(&info)));
 }
 
 TEST(Kernel32Threads, DebuggerNameKeepsTheFullTextAndTheSystemNameIsCut) {

@@ -31,10 +31,27 @@ struct SentMessage {
   LRESULT result = 0;
 };
 
+// Only the queue's own thread waits on it, always with State::mutex held.
 struct ThreadQueue {
   explicit ThreadQueue(DWORD id) : threadId(id) {}
+
+  void Wake() {
+    if (waiting) wake.notify_one();
+  }
+  // Waits for a Wake, at most until deadline; false when the time has passed.
+  bool Wait(std::unique_lock<std::mutex>& lock,
+            std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max()) {
+    waiting = true;
+    const bool woken = deadline == std::chrono::steady_clock::time_point::max()
+                           ? (wake.wait(lock), true)
+                           : wake.wait_until(lock, deadline) == std::cv_status::no_timeout;
+    waiting = false;
+    return woken;
+  }
+
   const DWORD threadId;
-  std::condition_variable wake;  // waited on with State::mutex
+  std::condition_variable wake;
+  bool waiting = false;
   std::deque<MSG> posted;
   std::deque<std::shared_ptr<SentMessage>> sent;
   bool quit = false;
@@ -69,7 +86,7 @@ void Complete(const std::shared_ptr<SentMessage>& sent, LRESULT result) {
   if (!sent->sender) return;
   sent->done = true;
   sent->result = result;
-  sent->sender->wake.notify_all();
+  sent->sender->Wake();
 }
 
 // Releases the sends still waiting for window (all of them for a null window).
@@ -355,7 +372,7 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return FALSE;
   }
   target->posted.push_back(MSG{window, message, wParam, lParam, Now(), {}});
-  target->wake.notify_all();
+  target->Wake();
   return TRUE;
 }
 
@@ -377,13 +394,13 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool wait,
   sent->message = MSG{window, message, wParam, lParam, Now(), {}};
   if (wait) sent->sender = tQueue.queue;
   target.sent.push_back(sent);
-  target.wake.notify_all();
+  target.Wake();
   if (!wait) return 0;
   while (!sent->done) {
     if (!self.sent.empty())
       DeliverSent(lock, self);
     else
-      self.wake.wait(lock);
+      self.Wait(lock);
   }
   return sent->result;
 }
@@ -406,7 +423,7 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT first, UINT last) {
   Lock lock(state.mutex);
   if (message == nullptr || (window != nullptr && Lookup(state, window) == nullptr)) return -1;
   ThreadQueue& self = CurrentQueue(state);
-  while (!TakeMessage(lock, self, message, window, first, last, true)) self.wake.wait(lock);
+  while (!TakeMessage(lock, self, message, window, first, last, true)) self.Wait(lock);
   return message->message == WM_QUIT ? FALSE : TRUE;
 }
 
@@ -448,9 +465,11 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD millisec
   Lock lock(state.mutex);
   ThreadQueue& self = CurrentQueue(state);
   const auto ready = [&] { return !self.posted.empty() || !self.sent.empty() || self.quit; };
-  if (milliseconds == INFINITE) {
-    self.wake.wait(lock, ready);
-    return WAIT_OBJECT_0;
+  const auto deadline = milliseconds == INFINITE
+                            ? std::chrono::steady_clock::time_point::max()
+                            : std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!ready()) {
+    if (!self.Wait(lock, deadline) && !ready()) return WAIT_TIMEOUT;
   }
-  return self.wake.wait_for(lock, std::chrono::milliseconds(milliseconds), ready) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+  return WAIT_OBJECT_0;
 }

@@ -107,6 +107,7 @@ class QueueImpl : public Queue {
   boost::mutex mutex_;
   boost::condition_variable wake_;
   std::atomic<std::uint32_t> threadCount_{0};
+  std::uint32_t idleWorkers_ = 0;  // workers waiting on wake_
   const Hook startHook_;
   const Hook endHook_;
   const DWORD ownerThread_;
@@ -234,7 +235,7 @@ bool QueueImpl::Post(const TaskPtr& task) {
   }
   pending_[ListFor(priority)].push_back(task);
   // Wake first: should starting a thread fail, the running workers still serve the task.
-  wake_.notify_one();
+  if (idleWorkers_ > 0) wake_.notify_one();
   StartThreads();
   return true;
 }
@@ -316,7 +317,9 @@ bool QueueImpl::WaitAndPop(TaskPtr& task, std::uint32_t& priority) {
         }
       }
     }
+    ++idleWorkers_;
     wake_.wait(lock);
+    --idleWorkers_;
   }
   return false;
 }
