@@ -428,6 +428,30 @@ TEST_F(QueueTest, StopFromInsideASyncCompletion) {
   EXPECT_TRUE(WaitUntil([&] { return gEnded == 1; }));
 }
 
+// A task may stop its own queue; Stop then cannot wait for the calling worker.
+TEST_F(QueueTest, StopFromAWorker) {
+  struct StoppingRun : Task {
+    StoppingRun() : Task(kCompletionAsync) {}
+    const char* GetName() override { return "StoppingRun"; }
+    void Run() override {
+      if (const auto queue = GetQueue()) queue->Stop();
+      stopped = true;
+    }
+    void OnComplete() override { completed = true; }
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> completed{false};
+  };
+  auto queue = Queue::Create(&CountStart, &CountEnd);
+  queue->SetMaxThreads(2);
+  auto task = boost::make_shared<StoppingRun>();
+  queue->Post(task);
+  ASSERT_TRUE(PumpUntil([&] { return task->stopped.load(); }));
+  EXPECT_TRUE(queue->IsStopped());
+  EXPECT_TRUE(PumpUntil([&] { return gEnded == 2; })) << "both workers end";
+  PumpWhatIsWaiting();
+  EXPECT_FALSE(task->completed) << "stopped before its completion";
+}
+
 TEST_F(QueueTest, ReleasingTheLastReferenceStops) {
   auto queue = MakeSerialQueue();
   Gate gate;
