@@ -137,8 +137,20 @@ void BM_SyncRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Holds the worker until released, so that tasks pile up behind it.
+class HoldingTask : public Queue::Task {
+ public:
+  HoldingTask() : Task(kCompletionNone) {}
+  const char* GetName() override { return "HoldingTask"; }
+  void Run() override {
+    const auto deadline = Clock::now() + kBound;
+    while (!released && Clock::now() < deadline) std::this_thread::yield();
+  }
+  std::atomic<bool> released{false};
+};
+
 // A high-priority task posted behind 1,000 waiting low-priority ones: the time
-// from its post to the start of its Run.
+// from the worker becoming free to the start of its Run.
 void BM_HighPriorityStart(benchmark::State& state) {
   constexpr int kLow = 1000;
   auto queue = Queue::Create();
@@ -147,6 +159,8 @@ void BM_HighPriorityStart(benchmark::State& state) {
   std::vector<double> starts;
   for (auto _ : state) {
     finished = 0;
+    auto holder = boost::make_shared<HoldingTask>();
+    queue->Post(holder);
     for (int i = 0; i < kLow; ++i) {
       auto low = boost::make_shared<NoOpTask>(Queue::Task::kCompletionNone, finished);
       low->SetPriority(0);
@@ -154,13 +168,14 @@ void BM_HighPriorityStart(benchmark::State& state) {
     }
     auto high = boost::make_shared<TimedTask>(Queue::Task::kCompletionAsync);
     high->SetPriority(2);
-    const auto posted = Clock::now();
     queue->Post(high);
+    const auto freed = Clock::now();
+    holder->released = true;
     if (!PumpMessagesUntil([&] { return high->done.load() && finished.load() == kLow; }, kBound)) {
       state.SkipWithError("tasks did not finish in time");
       break;
     }
-    starts.push_back(Micros(high->started - posted));
+    starts.push_back(Micros(high->started - freed));
   }
   ReportPercentiles(state, starts, "start_");
 }
