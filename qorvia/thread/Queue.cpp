@@ -41,7 +41,10 @@ class DispatcherTask : public Dispatcher::Task {
   DispatcherTask(TaskPtr task, HandOffState handOff) : task_(std::move(task)), handOff_(std::move(handOff)) {}
   void Run() override {
     if (!task_) return;
-    if (!handOff_) return task_->OnComplete();
+    if (!handOff_) {
+      task_->OnComplete();
+      return;
+    }
     struct Delivering {
       std::atomic<int>& state;
       explicit Delivering(std::atomic<int>& s) : state(s) { state = kHandOffDelivering; }
