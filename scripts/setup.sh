@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libboost-dev libboost-thread-dev libboost-system-dev
+  libboost-dev libboost-thread-dev libboost-system-dev libboost-chrono-dev
   rapidjson-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg-dev
