@@ -1,0 +1,56 @@
+#include "host/app/HostClasses.h"
+
+#include "host/app/Application.h"
+#include "host/app/ClassIDListData.h"
+#include "host/app/Document.h"
+#include "host/app/DocumentList.h"
+#include "host/app/ImplementationRegistry.h"
+#include "host/app/Session.h"
+#include "host/app/Workspace.h"
+#include "host/sdk/ClassTable.h"
+#include "host/sdk/HostClassIDs.h"
+#include "host/sdk/HostImplementationIDs.h"
+#include "host/sdk/ImplementationFunctions.h"
+#include "host/sdk/ImplementationTable.h"
+#include "host/sdk/Subject.h"
+
+namespace {
+
+template <class T>
+void RegisterHost(const ImplementationID& id) {
+  ImplementationTable::Register({kHostPluginID, id, &CreateImplementation<T>, &DestroyImplementation<T>,
+                                 &SizeOfImplementation<T>, nullptr, nullptr, nullptr});
+}
+
+const InterfaceEntry kSubjectEntry{kSubjectInterfaceID, kSubjectImpl};
+
+}  // namespace
+
+void DefineHostClasses() {
+  RegisterHost<Session>(kSessionImpl);
+  RegisterHost<ImplementationRegistry>(kImplementationRegistryImpl);
+  RegisterHost<Application>(kApplicationImpl);
+  RegisterHost<DocumentList>(kDocumentListImpl);
+  RegisterHost<Document>(kDocumentImpl);
+  RegisterHost<Workspace>(kWorkspaceImpl);
+  RegisterHost<Subject>(kSubjectImpl);
+  RegisterHost<ClassIDListData>(kClassIDListDataImpl);
+
+  ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
+                      {{kSessionInterfaceID, kSessionImpl},
+                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl}}});
+  ClassTable::Define({kApplicationClass, "kApplicationClass", kInvalidClass,
+                      {{kApplicationInterfaceID, kApplicationImpl},
+                       {kDocumentListInterfaceID, kDocumentListImpl},
+                       kSubjectEntry}});
+  ClassTable::Define({kWorkspaceClass, "kWorkspaceClass", kInvalidClass,
+                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry}});
+  ClassTable::Define({kDocumentClass, "kDocumentClass", kInvalidClass,
+                      {{kDocumentInterfaceID, kDocumentImpl}, kSubjectEntry}});
+  ClassTable::Define({kDocWorkspaceClass, "kDocWorkspaceClass", kInvalidClass,
+                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry}});
+  ClassTable::Define({kUtilsClass, "kUtilsClass", kInvalidClass, {}});
+  ClassTable::Define({kClassIDListDataClass, "kClassIDListDataClass", kInvalidClass,
+                      {{kClassIDListDataInterfaceID, kClassIDListDataImpl}}});
+  ClassTable::Define({kHitTargetClass, "kHitTargetClass", kInvalidClass, {}});
+}

@@ -1,0 +1,50 @@
+// The table behind HostIdByName: every host id a resource file may name.
+#pragma once
+
+#include "host/sdk/HostClassIDs.h"
+#include "host/sdk/HostImplementationIDs.h"
+#include "host/sdk/HostInterfaceIDs.h"
+
+struct HostIdName {
+  const char* name;
+  uint32 value;
+};
+
+#define HOST_ID(id) HostIdName{#id, id.Get()}
+
+inline constexpr HostIdName kHostIdNames[] = {
+    // Interfaces.
+    HOST_ID(kImplementationRegistryInterfaceID),
+    HOST_ID(kSubjectInterfaceID),
+    HOST_ID(kObserverInterfaceID),
+    HOST_ID(kNxUnknownInterfaceID),
+    HOST_ID(kSessionInterfaceID),
+    HOST_ID(kApplicationInterfaceID),
+    HOST_ID(kWorkspaceInterfaceID),
+    HOST_ID(kDocumentInterfaceID),
+    HOST_ID(kDocumentListInterfaceID),
+    HOST_ID(kCommandInterfaceID),
+    HOST_ID(kCommandSequenceInterfaceID),
+    HOST_ID(kClassIDListDataInterfaceID),
+    HOST_ID(kResourceAccessInterfaceID),
+    // Classes.
+    HOST_ID(kHitTargetClass),
+    HOST_ID(kSessionClass),
+    HOST_ID(kApplicationClass),
+    HOST_ID(kWorkspaceClass),
+    HOST_ID(kDocumentClass),
+    HOST_ID(kDocWorkspaceClass),
+    HOST_ID(kUtilsClass),
+    HOST_ID(kClassIDListDataClass),
+    // Implementations.
+    HOST_ID(kSessionImpl),
+    HOST_ID(kImplementationRegistryImpl),
+    HOST_ID(kApplicationImpl),
+    HOST_ID(kWorkspaceImpl),
+    HOST_ID(kSubjectImpl),
+    HOST_ID(kDocumentImpl),
+    HOST_ID(kDocumentListImpl),
+    HOST_ID(kClassIDListDataImpl),
+};
+
+#undef HOST_ID
