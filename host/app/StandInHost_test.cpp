@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/app/TestHost.h"
 #include "host/sdk/Boss.h"
 #include "host/sdk/CmdUtils.h"
@@ -27,8 +29,9 @@ TEST(StandInHost, LoadsTheBuiltModuleCleanly) {
     const LoadedPlugIn& p = host.Host().PlugIns()[0];
     EXPECT_EQ(p.id, p.plugIn->GetPluginID());
     EXPECT_NE(p.file.find("libtintoro_module"), std::string::npos);
-    EXPECT_FALSE(p.resources.files.empty());
-    EXPECT_EQ(p.resources.files[0], "plugin.json");
+    // Every folder's file, in name order; plugin.json is the frame's own.
+    EXPECT_TRUE(std::is_sorted(p.resources.files.begin(), p.resources.files.end()));
+    EXPECT_NE(std::find(p.resources.files.begin(), p.resources.files.end(), "plugin.json"), p.resources.files.end());
   }
   EXPECT_EQ(Boss::LiveCount(), 0u);
 }

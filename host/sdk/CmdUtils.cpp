@@ -10,7 +10,7 @@ namespace {
 // A sequence is a plain counted object, not a boss: it has no implementations.
 class CommandSequence final : public ICommandSequence {
  public:
-  CommandSequence() : fRecord(HostRecords::OpenSequence()), fRefCount(1) {}
+  CommandSequence() : fRecord(HostRecords::OpenSequence()), fGeneration(HostRecords::Generation()), fRefCount(1) {}
 
   INxUnknown* QueryInterface(const NxIID& iid) override {
     if (iid != kCommandSequenceInterfaceID && iid != kNxUnknownInterfaceID) return nullptr;
@@ -24,7 +24,7 @@ class CommandSequence final : public ICommandSequence {
   void SetName(const NxString& name) override {
     fName = name;
     fName.Translate();
-    HostRecords::NameSequence(fRecord, fName.GetText());
+    if (fGeneration == HostRecords::Generation()) HostRecords::NameSequence(fRecord, fName.GetText());
   }
   NxString GetName() const override { return fName; }
 
@@ -32,7 +32,7 @@ class CommandSequence final : public ICommandSequence {
   bool End() {
     if (fEnded) return false;
     fEnded = true;
-    HostRecords::CloseSequence(fRecord);
+    if (fGeneration == HostRecords::Generation()) HostRecords::CloseSequence(fRecord);
     return true;
   }
 
@@ -40,6 +40,7 @@ class CommandSequence final : public ICommandSequence {
   ~CommandSequence() { End(); }
 
   int32 fRecord;
+  uint32 fGeneration;  // of the records fRecord indexes
   int32 fRefCount;
   bool fEnded = false;
   NxString fName;

@@ -140,4 +140,15 @@ TEST_F(CmdUtilsTest, SequencesRecordNamesOrderAndNesting) {
   EXPECT_EQ(CmdUtils::EndCommandSequence(nullptr), kFailure);
 }
 
+TEST_F(CmdUtilsTest, ClearingRecordsInsideASequenceLeavesLaterRecordsAlone) {
+  ICommandSequence* old = CmdUtils::BeginCommandSequence();
+  HostRecords::Clear();
+  CmdUtils::SequencePtr fresh;
+  old->SetName("Old");
+  EXPECT_EQ(CmdUtils::EndCommandSequence(old), kSuccess);
+  ASSERT_EQ(HostRecords::Sequences().size(), 1u);
+  EXPECT_EQ(HostRecords::Sequences()[0].name, u"");
+  EXPECT_FALSE(HostRecords::Sequences()[0].ended);
+}
+
 }  // namespace

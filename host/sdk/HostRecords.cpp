@@ -7,6 +7,7 @@ struct Records {
   std::vector<CommandRecord> commands;
   std::vector<SequenceRecord> sequences;
   std::vector<int32> open;  // indexes of the open sequences, innermost last
+  uint32 generation = 0;
 };
 
 Records& All() {
@@ -21,12 +22,12 @@ const std::vector<CommandRecord>& HostRecords::Commands() { return All().command
 const std::vector<SequenceRecord>& HostRecords::Sequences() { return All().sequences; }
 
 void HostRecords::Clear() {
-  // Open sequences stay open; only what they recorded goes.
   Records& r = All();
   r.preDirties.clear();
   r.commands.clear();
   r.sequences.clear();
   r.open.clear();
+  ++r.generation;
 }
 
 void HostRecords::AddPreDirty(const PreDirtyRecord& r) { All().preDirties.push_back(r); }
@@ -58,3 +59,5 @@ void HostRecords::CloseSequence(int32 index) {
 }
 
 int32 HostRecords::CurrentSequence() { return All().open.empty() ? -1 : All().open.back(); }
+
+uint32 HostRecords::Generation() { return All().generation; }

@@ -48,4 +48,7 @@ class HOST_SDK_API HostRecords {
   static void CloseSequence(int32 index);
   // The innermost open sequence, or -1.
   static int32 CurrentSequence();
+  // Changes at every Clear, so that a sequence opened before it does not
+  // touch records made after it.
+  static uint32 Generation();
 };
