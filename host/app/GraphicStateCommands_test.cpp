@@ -11,6 +11,7 @@
 #include "host/sdk/GfxStylesUtils.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/IGraphicApplyUtils.h"
+#include "host/sdk/IPersistObject.h"
 #include "host/sdk/PersistUtils.h"
 
 namespace {
@@ -74,7 +75,13 @@ TEST_F(GraphicStateTest, UIDAttributeCommandAppliesToItsTarget) {
   InterfacePtr<IApplyAttributeUIDCmdData> data(cmd, kApplyAttributeUIDCmdDataInterfaceID);
   InterfacePtr<IGfxStateTargetCmdData> target(cmd, kGfxStateTargetCmdDataInterfaceID);
   ASSERT_TRUE(data && target);
-  target->Set(db, GetUID(state.get()));
+  InterfacePtr<IPersistObject> stateObject(
+      static_cast<IPersistObject*>(utils->QueryGraphicStateObject(db, kPersistInterfaceID)));
+  ASSERT_TRUE(stateObject);
+  EXPECT_EQ(stateObject->GetUIDRef(), GetUIDRef(state.get()));
+  stateObject->PreDirty();
+  EXPECT_EQ(host.PreDirtyCount(state.get()), 1u);
+  target->Set(db, stateObject->GetUIDRef().GetUID());
   target->Set(kTrue, kFalse);
   data->Set(ClassID(6913), UIDRef(db, UID(42)), kTrue, kFalse);
   EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);

@@ -11,6 +11,7 @@
 #include "host/app/SelectionTarget.h"
 #include "host/app/DocumentList.h"
 #include "host/app/ImplementationRegistry.h"
+#include "host/app/PersistObject.h"
 #include "host/app/Session.h"
 #include "host/app/Workspace.h"
 #include "host/sdk/ClassTable.h"
@@ -30,6 +31,7 @@ void RegisterHost(const ImplementationID& id) {
 
 const InterfaceEntry kSubjectEntry{kSubjectInterfaceID, kSubjectImpl};
 const InterfaceEntry kGraphicStateEntry{kGraphicStateDataInterfaceID, kGraphicStateDataImpl};
+const InterfaceEntry kPersistEntry{kPersistInterfaceID, kPersistObjectImpl};
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void DefineHostClasses() {
   RegisterHost<ApplyAttributeUIDCmd>(kApplyAttributeUIDCmdImpl);
   RegisterHost<ApplyAttributeUIDCmdData>(kApplyAttributeUIDCmdDataImpl);
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
+  RegisterHost<PersistObject>(kPersistObjectImpl);
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
@@ -61,11 +64,11 @@ void DefineHostClasses() {
                        {kDocumentListInterfaceID, kDocumentListImpl},
                        kSubjectEntry}});
   ClassTable::Define({kWorkspaceClass, "kWorkspaceClass", kInvalidClass,
-                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry}});
+                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});
   ClassTable::Define({kDocumentClass, "kDocumentClass", kInvalidClass,
-                      {{kDocumentInterfaceID, kDocumentImpl}, kSubjectEntry}});
+                      {{kDocumentInterfaceID, kDocumentImpl}, kSubjectEntry, kPersistEntry}});
   ClassTable::Define({kDocWorkspaceClass, "kDocWorkspaceClass", kInvalidClass,
-                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry}});
+                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});
   ClassTable::Define({kUtilsClass, "kUtilsClass", kInvalidClass,
                       {{kGraphicApplyUtilsInterfaceID, kGraphicApplyUtilsImpl}}});
   ClassTable::Define({kClassIDListDataClass, "kClassIDListDataClass", kInvalidClass,

@@ -31,6 +31,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kCommandSequenceInterfaceID),
     HOST_ID(kClassIDListDataInterfaceID),
     HOST_ID(kResourceAccessInterfaceID),
+    HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),
     HOST_ID(kGraphicItemTestInterfaceID),
@@ -71,6 +72,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kApplyAttributeUIDCmdImpl),
     HOST_ID(kApplyAttributeUIDCmdDataImpl),
     HOST_ID(kGfxStateTargetCmdDataImpl),
+    HOST_ID(kPersistObjectImpl),
 };
 
 #undef HOST_ID

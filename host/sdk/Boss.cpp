@@ -1,5 +1,6 @@
 #include "host/sdk/Boss.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <unordered_set>

@@ -6,6 +6,9 @@
 
 // The object made for each hit of the page hit test.
 constexpr ClassID kHitTargetClass{485};
+// The graphic-state commands: a list of attributes, one UID attribute.
+constexpr ClassID kApplyGfxStateAttrsCmdClass{28234};
+constexpr ClassID kApplyAttributeUIDCmdClass{28239};
 
 constexpr ClassID kSessionClass{kStandInIdBase + 1};
 constexpr ClassID kApplicationClass{kStandInIdBase + 2};

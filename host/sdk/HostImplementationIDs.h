@@ -23,6 +23,7 @@ constexpr ImplementationID kApplyGfxStateAttrsCmdDataImpl{kStandInIdBase + 15};
 constexpr ImplementationID kApplyAttributeUIDCmdImpl{kStandInIdBase + 16};
 constexpr ImplementationID kApplyAttributeUIDCmdDataImpl{kStandInIdBase + 17};
 constexpr ImplementationID kGfxStateTargetCmdDataImpl{kStandInIdBase + 18};
+constexpr ImplementationID kPersistObjectImpl{kStandInIdBase + 19};
 
 // The plug-in id under which the host registers its own implementations.
 constexpr PluginID kHostPluginID{kStandInIdBase + 1};

@@ -13,6 +13,17 @@ constexpr NxIID kSubjectInterfaceID{281};
 constexpr NxIID kObserverInterfaceID{282};
 // Asked of any implementation, answers the boss itself.
 constexpr NxIID kNxUnknownInterfaceID{306};
+// A persistent object: where it lives, and the notice of a coming change.
+constexpr NxIID kPersistInterfaceID{257};
+// A selection suite's boss: the selection (386), its items (495); on an item: 382.
+constexpr NxIID kSelectionTargetInterfaceID{386};
+constexpr NxIID kSelectionItemListInterfaceID{495};
+constexpr NxIID kGraphicItemTestInterfaceID{382};
+// The data of the graphic-state commands.
+constexpr NxIID kApplyGfxStateAttrsCmdDataInterfaceID{28206};
+constexpr NxIID kApplyAttributeUIDCmdDataInterfaceID{28228};
+constexpr NxIID kGfxStateTargetCmdDataInterfaceID{28212};
+constexpr NxIID kGraphicApplyUtilsInterfaceID{5850};
 
 constexpr NxIID kSessionInterfaceID{kStandInIdBase + 1};
 constexpr NxIID kApplicationInterfaceID{kStandInIdBase + 2};
@@ -23,3 +34,5 @@ constexpr NxIID kCommandInterfaceID{kStandInIdBase + 6};
 constexpr NxIID kCommandSequenceInterfaceID{kStandInIdBase + 7};
 constexpr NxIID kClassIDListDataInterfaceID{kStandInIdBase + 8};
 constexpr NxIID kResourceAccessInterfaceID{kStandInIdBase + 9};
+// On a workspace: its database's graphic-state defaults.
+constexpr NxIID kGraphicStateDataInterfaceID{kStandInIdBase + 10};

@@ -4,14 +4,9 @@
 // the target data 28212).
 #pragma once
 
+#include "host/sdk/HostClassIDs.h"
 #include "host/sdk/CAttributeBossList.h"
 #include "host/sdk/UID.h"
-
-constexpr ClassID kApplyGfxStateAttrsCmdClass{28234};
-constexpr ClassID kApplyAttributeUIDCmdClass{28239};
-constexpr NxIID kApplyGfxStateAttrsCmdDataInterfaceID{28206};
-constexpr NxIID kApplyAttributeUIDCmdDataInterfaceID{28228};
-constexpr NxIID kGfxStateTargetCmdDataInterfaceID{28212};
 
 // 28206. The list is copied (its attributes AddRef'd); count is how many of it to apply.
 class IApplyGfxStateAttrsCmdData : public INxUnknown {

@@ -1,13 +1,12 @@
-// 257 on a workspace: the graphic-state defaults of its database, which the
+// On a workspace: the graphic-state defaults of its database, which the
 // graphic-state commands change. The stand-in keeps what was applied, in order.
 #pragma once
 
+#include "host/sdk/HostInterfaceIDs.h"
 #include <vector>
 
 #include "host/sdk/CAttributeBossList.h"
 #include "host/sdk/UID.h"
-
-constexpr NxIID kGraphicStateDataInterfaceID{257};
 
 struct AppliedAttributeUID {
   ClassID attributeClass;

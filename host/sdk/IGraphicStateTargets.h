@@ -3,13 +3,10 @@
 // answer as a test scripts them.
 #pragma once
 
+#include "host/sdk/HostInterfaceIDs.h"
 #include "host/sdk/IDataBase.h"
 #include "host/sdk/INxUnknown.h"
 #include "host/sdk/TqVector.h"
-
-constexpr NxIID kSelectionTargetInterfaceID{386};
-constexpr NxIID kSelectionItemListInterfaceID{495};
-constexpr NxIID kGraphicItemTestInterfaceID{382};
 
 // 386: the selection the suite's boss stands for.
 class ISelectionTarget : public INxUnknown {
