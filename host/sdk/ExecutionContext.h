@@ -9,6 +9,7 @@ class HOST_SDK_API ExecutionContext {
  public:
   // Not owned; nil clears.
   static void SetSession(ISession* session);
+  static ISession* GetSession();
   static void SetUtilsBoss(INxUnknown* utils);
   static INxUnknown* GetUtilsBoss();
 };

@@ -3,18 +3,7 @@
 #include "host/sdk/Boss.h"
 #include "host/sdk/ExecutionContext.h"
 
-namespace {
-ISession* gSession = nullptr;
-INxUnknown* gUtils = nullptr;
-}  // namespace
-
-void ExecutionContext::SetSession(ISession* session) { gSession = session; }
-
-void ExecutionContext::SetUtilsBoss(INxUnknown* utils) { gUtils = utils; }
-
-INxUnknown* ExecutionContext::GetUtilsBoss() { return gUtils; }
-
-ISession* GetExecutionContextSession() { return gSession; }
+ISession* GetExecutionContextSession() { return ExecutionContext::GetSession(); }
 
 INxUnknown* CreateObject(const ClassID& cls, const NxIID& iid, IDataBase* db) {
   if (db) {
@@ -32,12 +21,16 @@ INxUnknown* CreateObject(const ClassID& cls, const NxIID& iid, IDataBase* db) {
 }
 
 INxUnknown* QuerySessionPreferences(const NxIID& iid) {
-  if (!gSession) return nullptr;
-  IWorkspace* workspace = gSession->QueryWorkspace();
+  ISession* session = ExecutionContext::GetSession();
+  if (!session) return nullptr;
+  IWorkspace* workspace = session->QueryWorkspace();
   if (!workspace) return nullptr;
   INxUnknown* result = workspace->QueryInterface(iid);
   workspace->Release();
   return result;
 }
 
-INxUnknown* UtilsBoss::QueryUtils(const NxIID& iid) { return gUtils ? gUtils->QueryInterface(iid) : nullptr; }
+INxUnknown* UtilsBoss::QueryUtils(const NxIID& iid) {
+  INxUnknown* utils = ExecutionContext::GetUtilsBoss();
+  return utils ? utils->QueryInterface(iid) : nullptr;
+}
