@@ -23,3 +23,5 @@ using NxReal = double;
 // Result of host operations: 0 (kSuccess) is success, anything else a failure code.
 using ErrorCode = int32;
 constexpr ErrorCode kSuccess = 0;
+// The generic failure code, for failures without a code of their own.
+constexpr ErrorCode kFailure = 1;

@@ -1,0 +1,30 @@
+// A 2-D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
+#pragma once
+
+#include "host/sdk/NxPoint.h"
+
+struct NxMatrix {
+  NxReal a = 1.0, b = 0.0, c = 0.0, d = 1.0, tx = 0.0, ty = 0.0;
+
+  constexpr NxMatrix() = default;
+  constexpr NxMatrix(NxReal ma, NxReal mb, NxReal mc, NxReal md, NxReal mtx, NxReal mty)
+      : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty) {}
+
+  constexpr NxPoint Transform(const NxPoint& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // This transform applied after first: result(p) = this(first(p)).
+  constexpr NxMatrix After(const NxMatrix& first) const {
+    return {a * first.a + c * first.b, b * first.a + d * first.b, a * first.c + c * first.d,
+            b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+  }
+  constexpr NxReal Determinant() const { return a * d - b * c; }
+  // The inverse; a singular matrix gives the identity (there is no inverse to give).
+  constexpr NxMatrix Inverse() const {
+    const NxReal det = Determinant();
+    if (det == 0.0) return {};
+    return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+  }
+
+  friend constexpr bool operator==(const NxMatrix& m, const NxMatrix& n) {
+    return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+  }
+};
