@@ -25,7 +25,7 @@ std::string PlugInLoader::ResourceFolderOf(const std::string& plugInFile) {
   return (std::filesystem::path(plugInFile).parent_path() / "resources").string();
 }
 
-bool PlugInLoader::Load(const std::string& path, const PluginID& id, LoadedPlugIn* out, std::string* error) {
+bool PlugInLoader::Load(const std::string& path, const PluginID& fallbackId, LoadedPlugIn* out, std::string* error) {
   *out = LoadedPlugIn();
   out->path = path;
   const std::u16string widePath = hosttext::Utf8ToUtf16(path);
@@ -38,7 +38,9 @@ bool PlugInLoader::Load(const std::string& path, const PluginID& id, LoadedPlugI
     return Fail(out, error, "its DllMain refused to attach (it could not find its own file)");
   out->plugIn = getPlugIn();
   if (!out->plugIn) return Fail(out, error, "GetPlugIn gave no plug-in object");
-  out->plugIn->SetPluginID(id);
+  // The real host knows a plug-in's id from its resources before it asks for the file.
+  const uint32 declared = ResourceFile::ReadFolder(ResourceFolderOf(path)).pluginId;
+  out->plugIn->SetPluginID(declared != 0 ? PluginID(declared) : fallbackId);
   out->id = out->plugIn->GetPluginID();
   out->file = hosttext::Utf16ToUtf8(out->plugIn->GetPlugInFile().GetTString());
   if (out->file.empty()) return Fail(out, error, "the plug-in names no file of its own");

@@ -1,7 +1,9 @@
 // Loads a plug-in module the way the Windows loader and the host do:
 // LoadLibraryW, DllMain(module, attach), GetPlugIn, SetPluginID,
-// GetPlugInFile, and the resource folder found beside that file. Registering
-// is a separate step, because it needs the session.
+// GetPlugInFile, and the resource folder found beside that file. The id given
+// is the plug-in's own id from its resources (read beside the module path
+// first) or, when they declare none, the fallback the caller passes.
+// Registering is a separate step, because it needs the session.
 #pragma once
 
 #include <string>
@@ -22,7 +24,7 @@ struct LoadedPlugIn {
 class PlugInLoader {
  public:
   // False with *error set when a step fails; what was loaded is unloaded again.
-  static bool Load(const std::string& path, const PluginID& id, LoadedPlugIn* out, std::string* error);
+  static bool Load(const std::string& path, const PluginID& fallbackId, LoadedPlugIn* out, std::string* error);
   // The plug-in registers its implementations into the session's registry.
   static void Register(const LoadedPlugIn& plugIn);
   // DllMain(module, detach), then the module is unloaded.

@@ -14,6 +14,7 @@
 #include "host/sdk/ImplementationTable.h"
 #include "host/sdk/NxString.h"
 #include "host/sdk/PersistUtils.h"
+#include "plugin/PlugInIDs.h"
 #include "plugin/testmodule/TestModule.h"
 
 namespace {
@@ -27,6 +28,8 @@ TEST(StandInHost, LoadsTheBuiltModuleCleanly) {
     EXPECT_EQ(host.ErrorText(), "");
     ASSERT_EQ(host.Host().PlugIns().size(), 1u);
     const LoadedPlugIn& p = host.Host().PlugIns()[0];
+    // The id the module's resources declare, as the real host assigns it.
+    EXPECT_EQ(p.id, kEyeDropperPluginID);
     EXPECT_EQ(p.id, p.plugIn->GetPluginID());
     EXPECT_NE(p.file.find("libtintoro_module"), std::string::npos);
     // Every folder's file, in name order; plugin.json is the frame's own.
