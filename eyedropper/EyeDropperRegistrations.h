@@ -1,0 +1,18 @@
+// Every eyedropper implementation with a registration record, one per line
+// (included by the module's AnchorImplementationRegistrations).
+IMPLEMENTATION_ANCHOR(EyeStrokeAttrFilter)
+IMPLEMENTATION_ANCHOR(EyeFillAttrFilter)
+IMPLEMENTATION_ANCHOR(EyeObjectAttrFilter)
+IMPLEMENTATION_ANCHOR(EyeCharAttrFilter)
+IMPLEMENTATION_ANCHOR(EyeParaAttrFilter)
+IMPLEMENTATION_ANCHOR(CJKEyeCharAttrFilter)
+IMPLEMENTATION_ANCHOR(CJKEyeParaAttrFilter)
+IMPLEMENTATION_ANCHOR(MEEyeCharAttrFilter)
+IMPLEMENTATION_ANCHOR(MEEyeParaAttrFilter)
+IMPLEMENTATION_ANCHOR(EyeTableAttrFilter)
+IMPLEMENTATION_ANCHOR(SetEyeDropperPrefsCmd)
+IMPLEMENTATION_ANCHOR(SetEyeDropperPrefsCmdData)
+IMPLEMENTATION_ANCHOR(GenericAttributes)
+IMPLEMENTATION_ANCHOR(EyeDropperState)
+IMPLEMENTATION_ANCHOR(EyeDropperTableAttributes)
+IMPLEMENTATION_ANCHOR(EyeGraphicStateTargetData)
