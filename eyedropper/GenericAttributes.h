@@ -43,10 +43,6 @@ class GenericAttributes : public CNxUnknown<IGenericAttributes> {
   NxReal GetRealAt(uint32 index) const override;
   INxUnknown* GetInterfaceAt(uint32 index) const override;
 
-  // Slots held by the two vectors, for callers that watch their growth.
-  std::size_t GetKeyCapacity() const noexcept { return fKeys.capacity(); }
-  std::size_t GetEntryCapacity() const noexcept { return fEntries.capacity(); }
-
  private:
   // The first matching entry, or nil.
   const GenericTag* Find(uint32 tag, uint32 kind) const;

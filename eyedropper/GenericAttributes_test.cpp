@@ -3,7 +3,7 @@
 
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/EyeDropperTesting.h"
-#include "eyedropper/GenericAttributes.h"
+#include "eyedropper/IGenericAttributes.h"
 #include "host/sdk/Boss.h"
 #include "host/sdk/HostClassIDs.h"
 
@@ -31,7 +31,6 @@ class GenericAttributesTest : public EyeDropperHostTest {
     std::memcpy(&value, store->GetDataAt(index), sizeof(value));
     return value;
   }
-  GenericAttributes* Impl() const { return static_cast<GenericAttributes*>(store.get()); }
 
   InterfacePtr<IGenericAttributes> store;
 };
@@ -93,23 +92,39 @@ TEST_F(GenericAttributesTest, BytesOfEveryLengthComeBackWhole) {
   }
 }
 
-TEST_F(GenericAttributesTest, VectorsGrowPastFourEightAndTwelve) {
-  const struct {
-    uint32 entries;
-    std::size_t keys;
-    std::size_t tags;
-  } steps[] = {{1, 4, 8}, {4, 4, 8}, {5, 8, 8}, {8, 8, 8}, {9, 12, 12}, {12, 12, 12}, {13, 18, 18}};
-  uint32 stored = 0;
-  for (const auto& s : steps) {
-    while (stored < s.entries) {
-      ++stored;
-      SetInt(stored, 1, stored);
+// Past 4 entries the keys leave their inline slots; past 8 and 12 both
+// vectors move again. Every move must keep values and references intact.
+TEST_F(GenericAttributesTest, GrowingPastFourEightAndTwelveKeepsEveryEntry) {
+  auto ref = NewObject();
+  ASSERT_TRUE(ref);
+  const int32 base = RefCount(ref.get());
+  for (uint32 count : {4u, 5u, 8u, 9u, 12u, 13u, 20u}) {
+    SCOPED_TRACE(count);
+    store->Clear();
+    for (uint32 i = 0; i < count; ++i) {
+      if (i % 2 == 0) {
+        SetInt(i + 1, 1, 1000 + i);
+      } else {
+        store->SetInterface(ref.get(), i + 1, 1);
+      }
     }
-    EXPECT_EQ(store->GetCount(), s.entries);
-    EXPECT_EQ(Impl()->GetKeyCapacity(), s.keys) << s.entries;
-    EXPECT_EQ(Impl()->GetEntryCapacity(), s.tags) << s.entries;
+    ASSERT_EQ(store->GetCount(), count);
+    EXPECT_EQ(RefCount(ref.get()), base + static_cast<int32>(count / 2));
+    for (uint32 i = 0; i < count; ++i) {
+      EXPECT_EQ(store->GetTagAt(i), i + 1);
+      if (i % 2 == 0) {
+        EXPECT_EQ(IntAt(i), 1000 + i);
+      } else {
+        EXPECT_EQ(store->GetInterfaceAt(i), ref.get());
+      }
+    }
+    // Taking out the first entry shifts every later one down.
+    store->Remove(1, 1);
+    EXPECT_EQ(store->GetTagAt(0), 2u);
+    EXPECT_EQ(store->GetTagAt(count - 2), count);
   }
-  for (uint32 i = 0; i < stored; ++i) EXPECT_EQ(IntAt(i), i + 1);
+  store->Clear();
+  EXPECT_EQ(RefCount(ref.get()), base);
 }
 
 TEST_F(GenericAttributesTest, RealsAndAbsentValues) {
