@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "host/sdk/HostText.h"
 
@@ -110,6 +112,27 @@ TEST(Kernel32Module, LoadFindFreeCounted) {
   EXPECT_TRUE(FreeLibrary(second));
   EXPECT_EQ(GetProcAddress(first, "cos"), nullptr);
   EXPECT_FALSE(FreeLibrary(first));
+}
+
+TEST(Kernel32Module, LoadsAndFreesFromManyThreads) {
+  const std::u16string path = Wide(LibraryContaining(reinterpret_cast<const void*>(&::cos)).path);
+  std::vector<std::thread> threads;
+  std::vector<int> failures(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i) {
+        HMODULE m = LoadLibraryW(path.c_str());
+        char16_t buffer[512];
+        if (!m || !GetProcAddress(m, "cos") || GetModuleFileNameW(m, buffer, 512) == 0 || !FreeLibrary(m))
+          ++failures[t];
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(failures, (std::vector<int>{0, 0, 0, 0}));
+  HMODULE m = LoadLibraryW(path.c_str());
+  EXPECT_TRUE(FreeLibrary(m));
+  EXPECT_FALSE(FreeLibrary(m)) << "every load was given back";
 }
 
 TEST(Kernel32Module, LoadFailureSaysWhy) {

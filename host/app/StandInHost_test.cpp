@@ -58,6 +58,10 @@ TEST(StandInHost, RunsTheLoaderSequenceEndToEnd) {
   auto prefs = host.QuerySessionPreferences<ITestCounter>(kTestPrefsInterfaceID);
   ASSERT_TRUE(prefs);
   EXPECT_FALSE(host.QuerySessionPreferences<ITestCounter>(NxIID(0x7E0000FF)));
+  // The module's add-in on the session itself, built once the module registered.
+  InterfacePtr<ITestCounter> service(session, kTestSessionServiceInterfaceID);
+  ASSERT_TRUE(service);
+  EXPECT_NE(service.get(), prefs.get());
   // The module's translation texts.
   NxString key("Test Key");
   key.Translate();

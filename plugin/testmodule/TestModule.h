@@ -9,6 +9,8 @@
 constexpr NxIID kTestCounterInterfaceID{0x7E000001};
 constexpr NxIID kTestStateInterfaceID{0x7E000003};
 constexpr NxIID kTestPrefsInterfaceID{0x7E000004};
+// The same implementation as a session service (an add-in on the session class).
+constexpr NxIID kTestSessionServiceInterfaceID{0x7E000005};
 
 // Records in the order the module defines them (the list hands them out in reverse).
 constexpr ImplementationID kTestCounterImpl{0x7E000001};
