@@ -10,9 +10,7 @@
 #pragma once
 
 #include "host/sdk/IDType.h"
-
-constexpr uint32 kEyeDropperPrefix = 0xBA00;
-constexpr PluginID kEyeDropperPluginID{0xBA01};
+#include "plugin/PlugInIDs.h"
 
 // Interfaces.
 constexpr NxIID kEyeDropperStateInterfaceID{0xBA01};
