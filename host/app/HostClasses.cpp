@@ -3,6 +3,12 @@
 #include "host/app/Application.h"
 #include "host/app/ClassIDListData.h"
 #include "host/app/Document.h"
+#include "host/app/GraphicApplyUtils.h"
+#include "host/app/GraphicItemTest.h"
+#include "host/app/GraphicStateCommands.h"
+#include "host/app/GraphicStateData.h"
+#include "host/app/SelectionItemList.h"
+#include "host/app/SelectionTarget.h"
 #include "host/app/DocumentList.h"
 #include "host/app/ImplementationRegistry.h"
 #include "host/app/Session.h"
@@ -23,6 +29,7 @@ void RegisterHost(const ImplementationID& id) {
 }
 
 const InterfaceEntry kSubjectEntry{kSubjectInterfaceID, kSubjectImpl};
+const InterfaceEntry kGraphicStateEntry{kGraphicStateDataInterfaceID, kGraphicStateDataImpl};
 
 }  // namespace
 
@@ -35,6 +42,16 @@ void DefineHostClasses() {
   RegisterHost<Workspace>(kWorkspaceImpl);
   RegisterHost<Subject>(kSubjectImpl);
   RegisterHost<ClassIDListData>(kClassIDListDataImpl);
+  RegisterHost<SelectionTarget>(kSelectionTargetImpl);
+  RegisterHost<SelectionItemList>(kSelectionItemListImpl);
+  RegisterHost<GraphicItemTest>(kGraphicItemTestImpl);
+  RegisterHost<GraphicStateData>(kGraphicStateDataImpl);
+  RegisterHost<GraphicApplyUtils>(kGraphicApplyUtilsImpl);
+  RegisterHost<ApplyGfxStateAttrsCmd>(kApplyGfxStateAttrsCmdImpl);
+  RegisterHost<ApplyGfxStateAttrsCmdData>(kApplyGfxStateAttrsCmdDataImpl);
+  RegisterHost<ApplyAttributeUIDCmd>(kApplyAttributeUIDCmdImpl);
+  RegisterHost<ApplyAttributeUIDCmdData>(kApplyAttributeUIDCmdDataImpl);
+  RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
@@ -44,13 +61,26 @@ void DefineHostClasses() {
                        {kDocumentListInterfaceID, kDocumentListImpl},
                        kSubjectEntry}});
   ClassTable::Define({kWorkspaceClass, "kWorkspaceClass", kInvalidClass,
-                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry}});
+                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry}});
   ClassTable::Define({kDocumentClass, "kDocumentClass", kInvalidClass,
                       {{kDocumentInterfaceID, kDocumentImpl}, kSubjectEntry}});
   ClassTable::Define({kDocWorkspaceClass, "kDocWorkspaceClass", kInvalidClass,
-                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry}});
-  ClassTable::Define({kUtilsClass, "kUtilsClass", kInvalidClass, {}});
+                      {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry}});
+  ClassTable::Define({kUtilsClass, "kUtilsClass", kInvalidClass,
+                      {{kGraphicApplyUtilsInterfaceID, kGraphicApplyUtilsImpl}}});
   ClassTable::Define({kClassIDListDataClass, "kClassIDListDataClass", kInvalidClass,
                       {{kClassIDListDataInterfaceID, kClassIDListDataImpl}}});
   ClassTable::Define({kHitTargetClass, "kHitTargetClass", kInvalidClass, {}});
+  ClassTable::Define({kGraphicStateSuiteClass, "kGraphicStateSuiteClass", kInvalidClass,
+                      {{kSelectionTargetInterfaceID, kSelectionTargetImpl},
+                       {kSelectionItemListInterfaceID, kSelectionItemListImpl}}});
+  ClassTable::Define({kGraphicItemClass, "kGraphicItemClass", kInvalidClass,
+                      {{kGraphicItemTestInterfaceID, kGraphicItemTestImpl}}});
+  ClassTable::Define({kApplyGfxStateAttrsCmdClass, "kApplyGfxStateAttrsCmdClass", kInvalidClass,
+                      {{kCommandInterfaceID, kApplyGfxStateAttrsCmdImpl},
+                       {kApplyGfxStateAttrsCmdDataInterfaceID, kApplyGfxStateAttrsCmdDataImpl}}});
+  ClassTable::Define({kApplyAttributeUIDCmdClass, "kApplyAttributeUIDCmdClass", kInvalidClass,
+                      {{kCommandInterfaceID, kApplyAttributeUIDCmdImpl},
+                       {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
+                       {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
 }

@@ -4,6 +4,10 @@
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/HostInterfaceIDs.h"
+#include "host/sdk/IGraphicApplyUtils.h"
+#include "host/sdk/IGraphicStateCmdData.h"
+#include "host/sdk/IGraphicStateData.h"
+#include "host/sdk/IGraphicStateTargets.h"
 
 struct HostIdName {
   const char* name;
@@ -27,6 +31,14 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kCommandSequenceInterfaceID),
     HOST_ID(kClassIDListDataInterfaceID),
     HOST_ID(kResourceAccessInterfaceID),
+    HOST_ID(kSelectionTargetInterfaceID),
+    HOST_ID(kSelectionItemListInterfaceID),
+    HOST_ID(kGraphicItemTestInterfaceID),
+    HOST_ID(kGraphicStateDataInterfaceID),
+    HOST_ID(kGraphicApplyUtilsInterfaceID),
+    HOST_ID(kApplyGfxStateAttrsCmdDataInterfaceID),
+    HOST_ID(kApplyAttributeUIDCmdDataInterfaceID),
+    HOST_ID(kGfxStateTargetCmdDataInterfaceID),
     // Classes.
     HOST_ID(kHitTargetClass),
     HOST_ID(kSessionClass),
@@ -36,6 +48,10 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kDocWorkspaceClass),
     HOST_ID(kUtilsClass),
     HOST_ID(kClassIDListDataClass),
+    HOST_ID(kGraphicStateSuiteClass),
+    HOST_ID(kGraphicItemClass),
+    HOST_ID(kApplyGfxStateAttrsCmdClass),
+    HOST_ID(kApplyAttributeUIDCmdClass),
     // Implementations.
     HOST_ID(kSessionImpl),
     HOST_ID(kImplementationRegistryImpl),
@@ -45,6 +61,16 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kDocumentImpl),
     HOST_ID(kDocumentListImpl),
     HOST_ID(kClassIDListDataImpl),
+    HOST_ID(kSelectionTargetImpl),
+    HOST_ID(kSelectionItemListImpl),
+    HOST_ID(kGraphicItemTestImpl),
+    HOST_ID(kGraphicStateDataImpl),
+    HOST_ID(kGraphicApplyUtilsImpl),
+    HOST_ID(kApplyGfxStateAttrsCmdImpl),
+    HOST_ID(kApplyGfxStateAttrsCmdDataImpl),
+    HOST_ID(kApplyAttributeUIDCmdImpl),
+    HOST_ID(kApplyAttributeUIDCmdDataImpl),
+    HOST_ID(kGfxStateTargetCmdDataImpl),
 };
 
 #undef HOST_ID

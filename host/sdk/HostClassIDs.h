@@ -16,3 +16,8 @@ constexpr ClassID kDocWorkspaceClass{kStandInIdBase + 5};
 constexpr ClassID kUtilsClass{kStandInIdBase + 6};
 // A plain holder of a class-id list (IClassIDListData), for callers that need one.
 constexpr ClassID kClassIDListDataClass{kStandInIdBase + 7};
+// A selection's graphic-attribute suite boss (386 and 495, scripted by tests),
+// where graphic-state target suites are added.
+constexpr ClassID kGraphicStateSuiteClass{kStandInIdBase + 8};
+// A selected item that answers 382.
+constexpr ClassID kGraphicItemClass{kStandInIdBase + 9};

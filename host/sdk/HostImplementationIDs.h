@@ -13,6 +13,16 @@ constexpr ImplementationID kSubjectImpl{kStandInIdBase + 5};
 constexpr ImplementationID kDocumentImpl{kStandInIdBase + 6};
 constexpr ImplementationID kDocumentListImpl{kStandInIdBase + 7};
 constexpr ImplementationID kClassIDListDataImpl{kStandInIdBase + 8};
+constexpr ImplementationID kSelectionTargetImpl{kStandInIdBase + 9};
+constexpr ImplementationID kSelectionItemListImpl{kStandInIdBase + 10};
+constexpr ImplementationID kGraphicItemTestImpl{kStandInIdBase + 11};
+constexpr ImplementationID kGraphicStateDataImpl{kStandInIdBase + 12};
+constexpr ImplementationID kGraphicApplyUtilsImpl{kStandInIdBase + 13};
+constexpr ImplementationID kApplyGfxStateAttrsCmdImpl{kStandInIdBase + 14};
+constexpr ImplementationID kApplyGfxStateAttrsCmdDataImpl{kStandInIdBase + 15};
+constexpr ImplementationID kApplyAttributeUIDCmdImpl{kStandInIdBase + 16};
+constexpr ImplementationID kApplyAttributeUIDCmdDataImpl{kStandInIdBase + 17};
+constexpr ImplementationID kGfxStateTargetCmdDataImpl{kStandInIdBase + 18};
 
 // The plug-in id under which the host registers its own implementations.
 constexpr PluginID kHostPluginID{kStandInIdBase + 1};
