@@ -22,6 +22,7 @@ const Expected kExpected[] = {
     {kGenericAttributesImpl, false, false, false},     {kEyeDropperStateImpl, false, false, true},
     {kEyeDropperTableAttributesImpl, false, false, false},
     {kEyeGraphicStateTargetDataImpl, false, false, false},
+    {kEyeGraphicTargetSuiteImpl, false, false, false},
 };
 
 using EyeDropperRegistrationsTest = EyeDropperHostTest;
