@@ -78,7 +78,7 @@ void EyeGraphicTargetSuite::ApplyAttributeUID(INxUnknown* dataBoss, const ClassI
   InterfacePtr<IGraphicApplyUtils> utils(
       static_cast<IGraphicApplyUtils*>(UtilsBoss::QueryUtils(kGraphicApplyUtilsInterfaceID)));
   if (!attribute || !target || !utils) return;
-  InterfacePtr<INxUnknown> graphicState(utils->QueryGraphicStateObject(db, kGraphicStateDataInterfaceID));
+  InterfacePtr<INxUnknown> graphicState(utils->QueryGraphicStateObject(db, kPersistInterfaceID));
   target->Set(db, GetUID(graphicState.get()));
   target->Set(kTrue, kFalse);
   attribute->Set(*attributeClass, UIDRef(db, *value), flag, kFalse);
