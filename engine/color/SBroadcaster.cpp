@@ -18,7 +18,7 @@ SBroadcaster::~SBroadcaster() {
 }
 
 void SBroadcaster::AddListener(SListener* listener) {
-  if (listeners_.Contains(listener)) return;
+  if (listener == nullptr || listeners_.Contains(listener)) return;
   listeners_.Append(listener);
   listener->AddBroadcaster(this);
 }

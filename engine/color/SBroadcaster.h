@@ -32,7 +32,7 @@ class SBroadcaster {
   // is discarded and the next one still hears it), then detaches them all.
   virtual ~SBroadcaster();
 
-  // Appends the listener unless it is already attached.
+  // Appends the listener unless it is null or already attached.
   void AddListener(SListener* listener);
   // Detaches the listener; an absent one changes nothing.
   void RemoveListener(SListener* listener);

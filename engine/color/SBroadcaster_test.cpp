@@ -66,6 +66,8 @@ TEST(SBroadcasterTest, RemoveListenerDetachesBothSides) {
   Recorder a("a", log), stranger("s", log);
   broadcaster.AddListener(&a);
   broadcaster.RemoveListener(&stranger);  // not attached: nothing changes
+  broadcaster.AddListener(nullptr);         // nothing to attach
+  broadcaster.RemoveListener(nullptr);
   EXPECT_EQ(broadcaster.CountListeners(), 1u);
   broadcaster.RemoveListener(&a);
   EXPECT_FALSE(broadcaster.HasListener(&a));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/harmony/BadParameterError.h"
 #include "engine/harmony/RelativeColorRegion.h"
 
 namespace HarmonyEngine {
@@ -17,8 +18,13 @@ void HarmonyRule::CreateScheme(VantuUtils::CountedPtr<ColorScheme>& scheme,
 }
 
 void HarmonyRule::ResetScheme(VantuUtils::CountedPtr<ColorScheme> scheme) {
+  RequireScheme(scheme);
   scheme->ResetRegions(GetAngleAtReset());
   BuildRegions(std::move(scheme));
+}
+
+void HarmonyRule::RequireScheme(const VantuUtils::CountedPtr<ColorScheme>& scheme) {
+  if (!scheme) throw BadParameterError("HarmonyRule called without a scheme", false);
 }
 
 }  // namespace HarmonyEngine

@@ -31,12 +31,15 @@ class HarmonyRule : public VantuUtils::CountedObject {
   virtual void CreateScheme(VantuUtils::CountedPtr<ColorScheme>& scheme,
                             VantuUtils::CountedPtr<HarmonyFormula> formula,
                             VantuUtils::CountedPtr<HarmonyColorSpace> colorSpace);
-  // Back to the base region alone, then this rule's regions again.
+  // Back to the base region alone, then this rule's regions again. Throws
+  // BadParameterError for a null scheme.
   virtual void ResetScheme(VantuUtils::CountedPtr<ColorScheme> scheme);
-  // Appends this rule's regions and stamps the scheme with the kind.
+  // Appends this rule's regions and stamps the scheme with the kind. Throws
+  // BadParameterError for a null scheme.
   virtual void BuildRegions(VantuUtils::CountedPtr<ColorScheme> scheme) = 0;
 
  protected:
+  static void RequireScheme(const VantuUtils::CountedPtr<ColorScheme>& scheme);
   virtual float GetAngleAtCreation() const = 0;
   virtual float GetAngleAtReset() const = 0;
 

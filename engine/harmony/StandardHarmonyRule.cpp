@@ -20,6 +20,7 @@ StandardHarmonyRule::StandardHarmonyRule(const StandardRuleDefinition& definitio
     : HarmonyRule(static_cast<int32>(definition.kind), definition.name), definition_(definition) {}
 
 void StandardHarmonyRule::BuildRegions(VantuUtils::CountedPtr<ColorScheme> scheme) {
+  RequireScheme(scheme);
   for (std::size_t i = 0; i < definition_.regionCount; ++i) {
     const StandardRegionDefinition& row = definition_.regions[i];
     const auto region = VantuUtils::MakeCounted<RelativeColorRegion>(

@@ -126,5 +126,11 @@ TEST(StandardHarmonyRuleTest, UnknownKindsAreRefused) {
   EXPECT_THROW(StandardHarmonyRule(static_cast<StandardRuleKind>(26)), BadParameterError);
 }
 
+TEST(StandardHarmonyRuleTest, ANullSchemeIsRefused) {
+  StandardHarmonyRule rule(StandardRuleKind::Triad);
+  EXPECT_THROW(rule.ResetScheme(nullptr), BadParameterError);
+  EXPECT_THROW(rule.BuildRegions(nullptr), BadParameterError);
+}
+
 }  // namespace
 }  // namespace HarmonyEngine
