@@ -5,4 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-echo "run: nothing to run yet; the stand-in host is not built"
+
+# The stand-in host loads the built module as the real host would and prints
+# what the module registered.
+./build/default/host/loader/tintoro_host
