@@ -126,52 +126,38 @@ void JsonValue::Assign(const JsonValue& source) {
 
 void JsonValue::Clear() noexcept { Release(); }
 
-namespace {
-
-// Moves the children of a container value into pending and frees the (now
-// shallow) container, so that no destructor ever recurses.
-template <class Container>
-void DetachChildren(Container* container, std::vector<JsonValue>& pending) {
-  for (auto& child : *container) {
-    if constexpr (std::is_same_v<Container, JsonValue::Object>) {
-      pending.push_back(std::move(child.second));
-    } else {
-      pending.push_back(std::move(child));
-    }
-  }
-  delete container;
-}
-
-}  // namespace
-
 void JsonValue::Release() noexcept {
-  const Type type = type_;
-  Payload payload = payload_;
-  type_ = kJsonNull;
-  payload_.object = nullptr;
-  if (type == kJsonString) {
-    delete payload.string;
+  if (type_ == kJsonString) delete payload_.string;
+  if (type_ != kJsonObject && type_ != kJsonArray) {
+    type_ = kJsonNull;
+    payload_.object = nullptr;
     return;
   }
-  if (type != kJsonObject && type != kJsonArray) return;
-  std::vector<JsonValue> pending;
-  if (type == kJsonObject) {
-    DetachChildren(payload.object, pending);
-  } else {
-    DetachChildren(payload.array, pending);
-  }
-  while (!pending.empty()) {
-    JsonValue next(std::move(pending.back()));
-    pending.pop_back();
-    if (next.type_ == kJsonObject) {
-      DetachChildren(next.payload_.object, pending);
-    } else if (next.type_ == kJsonArray) {
-      DetachChildren(next.payload_.array, pending);
+  // Frees depth first without recursion: path holds the open containers from
+  // here down, so it grows with the depth only; each container gives up its
+  // children one by one and is freed once empty.
+  std::vector<JsonValue> path;
+  path.push_back(std::move(*this));
+  while (!path.empty()) {
+    JsonValue& top = path.back();
+    JsonValue child;
+    if (top.type_ == kJsonArray && !top.payload_.array->empty()) {
+      child.Swap(top.payload_.array->back());
+      top.payload_.array->pop_back();
+    } else if (top.type_ == kJsonObject && !top.payload_.object->empty()) {
+      child.Swap(top.payload_.object->begin()->second);
+      top.payload_.object->erase(top.payload_.object->begin());
     } else {
-      continue;  // next frees its own scalar or string
+      if (top.type_ == kJsonArray) {
+        delete top.payload_.array;
+      } else {
+        delete top.payload_.object;
+      }
+      top.type_ = kJsonNull;
+      path.pop_back();
+      continue;
     }
-    next.type_ = kJsonNull;
-    next.payload_.object = nullptr;
+    if (child.type_ == kJsonObject || child.type_ == kJsonArray) path.push_back(std::move(child));
   }
 }
 
