@@ -184,7 +184,8 @@ struct Request : Handle {
 
   BOOL Available(DWORD* available) {
     if (!headersDone_) return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
-    if (!Drive([this] { return download_.size() > downloadPos_ || transferDone_; }, receiveTimeoutMs))
+    const auto ready = [this] { return download_.size() > downloadPos_ || (transferDone_ && error_ == 0); };
+    if (!Drive(ready, receiveTimeoutMs))
       return FALSE;
     const std::size_t buffered = download_.size() - downloadPos_;
     if (available != nullptr) *available = static_cast<DWORD>(std::min<std::size_t>(buffered, 0xFFFFFFFFu));
@@ -302,8 +303,8 @@ struct Request : Handle {
     lastProgress_ = Clock::now();
     for (;;) {
       if (closed.load()) return Fail(ERROR_WINHTTP_OPERATION_CANCELLED);
+      if (ready()) return TRUE;  // what arrived before a failure is still handed out
       if (error_ != 0) return Fail(error_);
-      if (ready()) return TRUE;
       if (transferDone_) return Fail(ERROR_WINHTTP_INVALID_SERVER_RESPONSE);
       int running = 0;
       curl_multi_perform(multi_, &running);
