@@ -10,7 +10,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -384,6 +386,42 @@ TEST_F(TransportTest, SendingAgainMakesANewResponse) {
   request->SetUrl("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/");
   EXPECT_EQ(request->Send(), kHttpResultCannotConnect);
   EXPECT_EQ(request->GetResponse()->GetStatus(), 404u);
+}
+
+TEST_F(TransportTest, ProxyOnlyWhenTheOptionsNameOne) {
+  const std::string port = std::to_string(server_->HttpPort());
+  // A proxy in the environment is never used: it points nowhere.
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  setenv("HTTP_PROXY", "http://127.0.0.1:1", 1);
+  auto direct = Make(server_->Http("/echo"));
+  EXPECT_EQ(direct->Send(), 200u);
+  EXPECT_EQ(direct->GetResponse()->GetBody().rfind("GET /echo HTTP/1.1\r\n", 0), 0u);
+  unsetenv("http_proxy");
+  unsetenv("HTTP_PROXY");
+
+  // The named proxy (the loopback server) gets the whole URL as the target.
+  auto proxied = Make("http://proxied.invalid/echo");
+  proxied->GetOptions()->SetProxy("127.0.0.1:" + port);
+  ASSERT_EQ(proxied->Send(), 200u);
+  EXPECT_EQ(proxied->GetResponse()->GetBody().rfind("GET http://proxied.invalid/echo HTTP/1.1\r\n", 0), 0u)
+      << proxied->GetResponse()->GetBody();
+
+  // A bypassed host is reached directly.
+  auto bypassed = Make(server_->Http("/echo"));
+  bypassed->GetOptions()->SetProxy("127.0.0.1:1");
+  bypassed->GetOptions()->SetProxyBypass("127.0.0.1");
+  ASSERT_EQ(bypassed->Send(), 200u);
+  EXPECT_EQ(bypassed->GetResponse()->GetBody().rfind("GET /echo HTTP/1.1\r\n", 0), 0u);
+}
+
+TEST_F(TransportTest, TimeoutsOutsideTheMillisecondRangeAreClamped) {
+  const double timeouts[] = {0.0, 0.5, -3.0, 30.9, 1e300, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+  for (double timeout : timeouts) {
+    auto request = Make(server_->Http("/status/200"));
+    request->GetOptions()->SetTimeout(timeout);
+    EXPECT_EQ(request->Send(), 200u) << timeout;
+  }
 }
 
 }  // namespace
