@@ -42,7 +42,7 @@ void HttpResponseImpl::SetStatus(std::uint32_t status) { status_.store(status); 
 
 std::string Win32HttpResponseImpl::GetBody() {
   auto lock = Lock();
-  return std::string(body_.begin(), body_.end());
+  return std::string(body_.data(), body_.size());
 }
 
 const char* Win32HttpResponseImpl::GetBodyData(std::uint64_t& size) {

@@ -88,8 +88,12 @@ def handle(conn):
             respond(conn, int(query.get("code", "302")), b"moved", [("Location", query.get("to", "/"))])
         elif path == "/bytes":
             n = int(query.get("n", "0"))
-            pattern = bytes(range(256)) * (n // 256 + 1)
-            respond(conn, 200, pattern[:n])
+            conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % n)
+            pattern = memoryview(bytes(range(256)) * 4096)  # 1 MB, whole periods
+            while n > 0:
+                piece = pattern[:min(n, len(pattern))]
+                conn.sendall(piece)
+                n -= len(piece)
         elif path == "/slow":
             conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: 100000\r\n\r\n" + b"s" * 1000)
             end = time.time() + SILENT_SECONDS
