@@ -354,15 +354,18 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
     const std::uint32_t chunk = std::max(exchange.options->GetBufferSize(), kMinimumChunkSize);
     if (total > 0) {
       std::vector<char> buffer(chunk);
+      std::uint64_t uploaded = 0;
       for (;;) {
         ULONG count = 0;
         if (exchange.body->Read(buffer.data(), chunk, &count) == E_ABORT) return false;
         if (count == 0) break;
         DWORD written = 0;
         if (!WinHttpWriteData(request, buffer.data(), count, &written)) return false;
+        uploaded += count;
       }
-      // A source that ends early, or fails, must not pass for a whole body.
-      if (exchange.body->GetTransferred() < total || exchange.body->Failed()) {
+      // A source that ends early (or was used up by an earlier send), or
+      // fails, must not pass for the whole body it announced.
+      if (uploaded < total || exchange.body->Failed()) {
         SetLastError(0);
         return false;
       }

@@ -346,6 +346,16 @@ TEST_F(TransportTest, BodyStreamEndingEarlyFailsTheSend) {
     EXPECT_EQ(request->Send(), kHttpResultFailed);
   }
   EXPECT_EQ(source.references, 1u) << "every reference taken was given back";
+
+  // A body stream serves one send: sending again without setting the body
+  // again must not announce bytes it cannot give.
+  auto again = Make(server_->Http("/echo"), kHttpMethodPost);
+  again->SetBody("once");
+  ASSERT_EQ(again->Send(), 200u);
+  EXPECT_EQ(again->Send(), kHttpResultFailed);
+  again->SetBody("twice");
+  ASSERT_EQ(again->Send(), 200u);
+  EXPECT_NE(again->GetResponse()->GetBody().find("\r\n\r\ntwice"), std::string::npos);
 }
 
 TEST_F(TransportTest, SmallChunksAndProgress) {
