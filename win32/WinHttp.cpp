@@ -163,8 +163,10 @@ struct Request : Handle {
     started_ = true;
     bodyTotal_ = totalLength;
     if (!Launch()) return FALSE;
-    // Returns once the peer takes body bytes, or has answered.
-    return Drive([this] { return readPaused_ || headersDone_; }, sendTimeoutMs);
+    // Returns once the request is out (and, with a body, the peer takes
+    // body bytes) or the peer has answered.
+    return Drive([this] { return readPaused_ || headersDone_ || (bodyTotal_ == 0 && RequestSent()); },
+                 sendTimeoutMs);
   }
 
   BOOL Write(const void* data, DWORD size) {
@@ -208,6 +210,11 @@ struct Request : Handle {
   }
 
  private:
+  bool RequestSent() const {
+    long bytes = 0;
+    return curl_easy_getinfo(easy_, CURLINFO_REQUEST_SIZE, &bytes) == CURLE_OK && bytes > 0;
+  }
+
   bool Launch() {
     const Session& session = *connection->session;
     if (easy_ == nullptr) easy_ = curl_easy_init();
@@ -387,7 +394,7 @@ struct Request : Handle {
     }
     const bool redirect = status_ == 301 || status_ == 302 || status_ == 303 || status_ == 307 || status_ == 308;
     std::string location;
-    if (redirect) location = HeaderValue(block_, "Location");
+    if (redirect) FindHeader(block_, "Location", location);
     std::string target;
     if (!location.empty() && redirects_ < kMaxRedirects) target = ResolveLocation(url, location);
     const bool fromHttps = url.rfind("https:", 0) == 0;
@@ -408,7 +415,8 @@ struct Request : Handle {
   }
 
  public:
-  static std::string HeaderValue(const std::string& block, const std::string& name) {
+  // The first value of the named header in a header block (status line first).
+  static bool FindHeader(const std::string& block, const std::string& name, std::string& value) {
     std::size_t start = block.find("\r\n");
     while (start != std::string::npos && start + 2 < block.size()) {
       start += 2;
@@ -416,12 +424,13 @@ struct Request : Handle {
       const std::string line = block.substr(start, end - start);
       const std::size_t colon = line.find(':');
       if (colon != std::string::npos && EqualNoCase(line.substr(0, colon), name)) {
-        const std::size_t value = line.find_first_not_of(" \t", colon + 1);
-        return value == std::string::npos ? std::string() : line.substr(value);
+        const std::size_t first = line.find_first_not_of(" \t", colon + 1);
+        value = first == std::string::npos ? std::string() : line.substr(first);
+        return true;
       }
       start = end;
     }
-    return std::string();
+    return false;
   }
 
  private:
@@ -800,13 +809,9 @@ BOOL WinHttpQueryHeaders(HINTERNET requestHandle, DWORD infoLevel, LPCWSTR, LPVO
   }
   if (infoLevel == WINHTTP_QUERY_RAW_HEADERS_CRLF) return CopyOut(request->HeaderBlock(), buffer, bufferLength, true);
   if (infoLevel == WINHTTP_QUERY_CONTENT_LENGTH) {
-    const std::string block = request->HeaderBlock();
-    if (block.find("\r\ncontent-length:") == std::string::npos) {
-      std::string lower = block;
-      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower.find("\r\ncontent-length:") == std::string::npos) return Fail(ERROR_WINHTTP_HEADER_NOT_FOUND);
-    }
-    return CopyOut(Request::HeaderValue(block, "Content-Length"), buffer, bufferLength, true);
+    std::string value;
+    if (!Request::FindHeader(request->HeaderBlock(), "Content-Length", value)) return Fail(ERROR_WINHTTP_HEADER_NOT_FOUND);
+    return CopyOut(value, buffer, bufferLength, true);
   }
   return Fail(ERROR_INVALID_PARAMETER);
 }

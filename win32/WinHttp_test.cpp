@@ -195,7 +195,7 @@ TEST(WinHttpClose, FromAnotherThreadEndsABlockedCallPromptly) {
   WinHttpCloseHandle(session);
 }
 
-TEST(WinHttpClose, SendTimeoutEndsAWaitWithoutProgress) {
+TEST(WinHttpTimeouts, ReceiveTimeoutEndsAWaitForAnAnswer) {
   SilentPeer peer;
   ASSERT_NE(peer.port, 0);
   HINTERNET session = WinHttpOpen(u"", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, 0);
