@@ -60,7 +60,7 @@ JsonValue::JsonValue(Type type) : JsonValue() {
 JsonValue::JsonValue(bool value) : type_(kJsonBool) { payload_.boolean = value; }
 JsonValue::JsonValue(double value) : type_(kJsonNumber) { payload_.number = value; }
 JsonValue::JsonValue(const std::string& value) : JsonValue() { SetString(value); }
-JsonValue::JsonValue(const char* value) : JsonValue() { SetString(value); }
+JsonValue::JsonValue(const char* value) : JsonValue() { SetString(value != nullptr ? value : ""); }
 JsonValue::JsonValue(const Object& value) : JsonValue() { SetObject(value); }
 JsonValue::JsonValue(const Array& value) : JsonValue() { SetArray(value); }
 JsonValue::JsonValue(const JsonValue& other) : JsonValue() { Assign(other); }

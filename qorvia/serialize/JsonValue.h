@@ -53,6 +53,7 @@ class JsonValue {
   explicit JsonValue(double value);
   explicit JsonValue(const std::string& value);
   // Text, not a boolean: without it a string literal would pick JsonValue(bool).
+  // A null pointer gives the empty string.
   explicit JsonValue(const char* value);
   explicit JsonValue(const Object& value);
   explicit JsonValue(const Array& value);

@@ -280,6 +280,8 @@ TEST(JsonValueAccess, TypeConstructorsAndSetters) {
   EXPECT_EQ(Compact(JsonValue(JsonValue::kJsonNumber)), "0");
   EXPECT_EQ(Compact(JsonValue(JsonValue::kJsonBool)), "false");
   EXPECT_EQ(Compact(JsonValue(JsonValue::kJsonNull)), "null");
+  EXPECT_EQ(Compact(JsonValue("text")), "\"text\"") << "a literal is text, not a boolean";
+  EXPECT_EQ(Compact(JsonValue(static_cast<const char*>(nullptr))), "\"\"");
 
   JsonValue value(JsonValue::kJsonObject);
   value.GetObject()["k"] = JsonValue(1.0);
