@@ -126,38 +126,41 @@ void JsonValue::Assign(const JsonValue& source) {
 
 void JsonValue::Clear() noexcept { Release(); }
 
+namespace {
+
+bool IsContainer(const JsonValue& value) {
+  return value.GetType() == JsonValue::kJsonObject || value.GetType() == JsonValue::kJsonArray;
+}
+
+}  // namespace
+
 void JsonValue::Release() noexcept {
   if (type_ == kJsonString) delete payload_.string;
-  if (type_ != kJsonObject && type_ != kJsonArray) {
+  if (!IsContainer(*this)) {
     type_ = kJsonNull;
     payload_.object = nullptr;
     return;
   }
-  // Frees depth first without recursion: path holds the open containers from
-  // here down, so it grows with the depth only; each container gives up its
-  // children one by one and is freed once empty.
-  std::vector<JsonValue> path;
-  path.push_back(std::move(*this));
-  while (!path.empty()) {
-    JsonValue& top = path.back();
-    JsonValue child;
-    if (top.type_ == kJsonArray && !top.payload_.array->empty()) {
-      child.Swap(top.payload_.array->back());
-      top.payload_.array->pop_back();
-    } else if (top.type_ == kJsonObject && !top.payload_.object->empty()) {
-      child.Swap(top.payload_.object->begin()->second);
-      top.payload_.object->erase(top.payload_.object->begin());
-    } else {
-      if (top.type_ == kJsonArray) {
-        delete top.payload_.array;
-      } else {
-        delete top.payload_.object;
+  // Frees without recursion: each container hands its container children to
+  // the work list and is then freed with only scalars and strings left in it.
+  std::vector<JsonValue> work;
+  work.push_back(std::move(*this));
+  while (!work.empty()) {
+    JsonValue next(std::move(work.back()));
+    work.pop_back();
+    if (next.type_ == kJsonArray) {
+      for (JsonValue& child : *next.payload_.array) {
+        if (IsContainer(child)) work.push_back(std::move(child));
       }
-      top.type_ = kJsonNull;
-      path.pop_back();
-      continue;
+      delete next.payload_.array;
+    } else {
+      for (auto& member : *next.payload_.object) {
+        if (IsContainer(member.second)) work.push_back(std::move(member.second));
+      }
+      delete next.payload_.object;
     }
-    if (child.type_ == kJsonObject || child.type_ == kJsonArray) path.push_back(std::move(child));
+    next.type_ = kJsonNull;
+    next.payload_.object = nullptr;
   }
 }
 
@@ -229,33 +232,22 @@ void JsonValue::Swap(JsonValue& other) noexcept {
 
 namespace {
 
-// RapidJSON input stream over a std::istream. It counts what it takes rather
-// than asking the stream for its position, which is slow for every character.
+// RapidJSON input stream over a std::istream. It takes the text in blocks
+// straight from the stream buffer and counts what it hands out, rather than
+// asking the stream for each character and its position. The reader reads a
+// document to the end of the stream, so taking a block ahead loses nothing.
 class IStreamAdapter {
  public:
   using Ch = char;
 
   explicit IStreamAdapter(std::istream& in) : in_(in), buffer_(in.rdbuf()) {}
 
-  Ch Peek() {
-    if (!in_.good() || buffer_ == nullptr) return '\0';
-    const auto c = buffer_->sgetc();
-    if (c == std::char_traits<char>::eof()) {
-      in_.setstate(std::ios::eofbit);
-      return '\0';
-    }
-    return std::char_traits<char>::to_char_type(c);
-  }
+  Ch Peek() { return position_ < end_ || Refill() ? *position_ : '\0'; }
 
   Ch Take() {
-    if (!in_.good() || buffer_ == nullptr) return '\0';
-    const auto c = buffer_->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in_.setstate(std::ios::eofbit);
-      return '\0';
-    }
+    if (position_ == end_ && !Refill()) return '\0';
     ++taken_;
-    return std::char_traits<char>::to_char_type(c);
+    return *position_++;
   }
 
   std::size_t Tell() const { return taken_; }
@@ -267,8 +259,25 @@ class IStreamAdapter {
   std::size_t PutEnd(Ch*) { return 0; }
 
  private:
+  static constexpr std::streamsize kBlock = 1 << 14;
+
+  bool Refill() {
+    if (!in_.good() || buffer_ == nullptr) return false;
+    const std::streamsize got = buffer_->sgetn(block_, kBlock);
+    if (got <= 0) {
+      in_.setstate(std::ios::eofbit);
+      return false;
+    }
+    position_ = block_;
+    end_ = block_ + got;
+    return true;
+  }
+
   std::istream& in_;
   std::streambuf* buffer_;
+  char block_[kBlock];
+  const char* position_ = block_;
+  const char* end_ = block_;
   std::size_t taken_ = 0;
 };
 
