@@ -170,6 +170,16 @@ TEST_F(TransportTest, ChunkedBodyAndRepeatedHeaders) {
   EXPECT_EQ(response->GetHeaders()->size(), 4u);  // status line, X-Repeat, Content-Length, Connection
 }
 
+TEST_F(TransportTest, CodedBodiesArriveAsSent) {
+  auto request = Make(server_->Http("/gzip"));
+  ASSERT_EQ(request->Send(), 200u);
+  const std::string body = request->GetResponse()->GetBody();
+  ASSERT_GE(body.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(body[0]), 0x1Fu) << "the gzip bytes themselves, not decoded";
+  EXPECT_EQ(static_cast<unsigned char>(body[1]), 0x8Bu);
+  EXPECT_EQ(request->GetResponse()->GetHeader(kHttpHeaderContentEncoding), kHttpEncodingGzip);
+}
+
 TEST_F(TransportTest, RedirectPolicies) {
   struct Case {
     std::string url;

@@ -15,9 +15,11 @@ Routes (query parameters in brackets):
   /redirect[code,to] answers code (302) with Location: to
   /bytes[n]          n bytes (0..255 repeating) with Content-Length
   /slow              1000 bytes, then a byte every 100 ms, for 20 s
+  /gzip              "compressed body" gzip-coded, with Content-Encoding: gzip
 """
 import os
 import socket
+import gzip
 import ssl
 import sys
 import threading
@@ -86,6 +88,8 @@ def handle(conn):
             respond(conn, 200, b"r", [("X-Repeat", "first"), ("x-repeat", "second")])
         elif path == "/redirect":
             respond(conn, int(query.get("code", "302")), b"moved", [("Location", query.get("to", "/"))])
+        elif path == "/gzip":
+            respond(conn, 200, gzip.compress(b"compressed body"), [("Content-Encoding", "gzip")])
         elif path == "/bytes":
             n = int(query.get("n", "0"))
             conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % n)
