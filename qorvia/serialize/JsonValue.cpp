@@ -281,6 +281,9 @@ class IStreamAdapter {
   std::size_t taken_ = 0;
 };
 
+// Room a read array gets with its first value: most arrays of documents are short.
+constexpr std::size_t kFirstArrayCapacity = 4;
+
 class JsonSaxHandler {
  public:
   JsonSaxHandler(JsonValue& root, std::uint32_t depthLimit, std::uint32_t listLimit)
@@ -333,6 +336,7 @@ class JsonSaxHandler {
     if (inner.GetType() == JsonValue::kJsonArray) {
       JsonValue::Array& items = inner.GetArray();
       if (listLimit_ != 0 && items.size() > listLimit_) throw ExceededListLimit();
+      if (items.capacity() == 0) items.reserve(kFirstArrayCapacity);  // skips the smallest growth steps
       items.emplace_back();
       stored = &items.back();
     } else {
