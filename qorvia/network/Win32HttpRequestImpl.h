@@ -1,0 +1,54 @@
+// Win32HttpRequestImpl: the concrete request. Send performs one whole HTTP
+// exchange synchronously over WinHTTP on the calling thread; Cancel may come
+// from any thread and ends a send in progress promptly with
+// kHttpResultCancelled. It also makes the transfer streams of the body source
+// and the response sink whenever one is set.
+//
+// Where the request's and its options' mutexes are both held, the request's
+// is taken first.
+#pragma once
+
+#include "qorvia/network/HttpRequestImpl.h"
+#include "win32/WinHttp.h"
+
+namespace qorvia {
+namespace network {
+
+class HttpStream;
+
+class Win32HttpRequestImpl : public HttpRequestImpl {
+ public:
+  // The only way to make a request that can be sent.
+  static boost::shared_ptr<HttpRequest> Create();
+  ~Win32HttpRequestImpl() override;
+
+  // The result codes of HttpConstants.h, or the response's HTTP status.
+  // Header names or values holding CR, LF or NUL, a body file that cannot be
+  // read, a body that ends before its announced length, a response file that
+  // cannot be written and a response body in memory above
+  // kMaxResponseBodyInMemory all fail the send with kHttpResultFailed.
+  HttpResult Send() override;
+  void Cancel() override;
+
+ protected:
+  void CreateBodyFileStream(const std::string& path) override;
+  void CreateBodyStringStream(const std::string& text) override;
+  void CreateBodyDataStream(const void* data, std::uint64_t length) override;
+  void CreateBodyIssStream(ISequentialStream* stream, std::uint64_t length) override;
+  void CreateResponseIssStream(ISequentialStream* stream) override;
+  void CreateResponseFileStream(const std::string& path) override;
+
+ private:
+  Win32HttpRequestImpl() = default;
+
+  struct Exchange;
+  void PerformRequest(Exchange& exchange);
+  void InstallStream(HttpStream* stream, HttpStream*& field);
+
+  HttpStream* bodyStream_ = nullptr;      // one reference held, or null
+  HttpStream* responseStream_ = nullptr;  // one reference held, or null
+  HINTERNET requestHandle_ = nullptr;     // set only while a send is under way
+};
+
+}  // namespace network
+}  // namespace qorvia

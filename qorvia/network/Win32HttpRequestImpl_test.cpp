@@ -1,0 +1,449 @@
+// The transport against a real HTTP/HTTPS server on 127.0.0.1.
+#include "qorvia/network/Win32HttpRequestImpl.h"
+
+#include "qorvia/network/LoopbackServer.h"
+#include "qorvia/network/RecordingListener.h"
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <thread>
+
+namespace qorvia {
+namespace network {
+namespace {
+
+class TransportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new LoopbackServer(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(server_->Running()) << "the loopback server did not start"; }
+
+  // A request to url with a recording listener and a 10 s time-out.
+  boost::shared_ptr<HttpRequest> Make(const std::string& url, const std::string& method = kHttpMethodGet) {
+    auto request = Win32HttpRequestImpl::Create();
+    request->SetUrl(url);
+    request->SetMethod(method);
+    request->GetOptions()->SetTimeout(10);
+    listener_ = boost::make_shared<RecordingListener>();
+    request->SetListener(listener_);
+    return request;
+  }
+
+  std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  static LoopbackServer* server_;
+  boost::shared_ptr<RecordingListener> listener_;
+};
+
+LoopbackServer* TransportTest::server_ = nullptr;
+
+TEST_F(TransportTest, StatusCodesWithAndWithoutBodies) {
+  struct Case {
+    const char* path;
+    HttpResult result;
+    const char* body;
+    const char* events;
+  };
+  const Case cases[] = {
+      {"/status/200", 200, "status 200", "send response download complete"},
+      {"/status/201", 201, "status 201", "send response download complete"},
+      {"/status/404", 404, "status 404", "send response download complete"},
+      {"/status/500", 500, "status 500", "send response download complete"},
+      {"/status/204", 204, "", "send response complete"},
+  };
+  for (const auto& c : cases) {
+    auto request = Make(server_->Http(c.path));
+    EXPECT_EQ(request->Send(), c.result) << c.path;
+    auto response = request->GetResponse();
+    ASSERT_TRUE(response) << c.path;
+    EXPECT_EQ(response->GetStatus(), c.result) << c.path;
+    EXPECT_EQ(response->GetBody(), c.body) << c.path;
+    EXPECT_EQ(response->GetUrl(), server_->Http(c.path));
+    EXPECT_EQ(listener_->Events(), c.events) << c.path;
+    EXPECT_EQ(listener_->BodyAtResponse(), "") << "the body is filled after the send, not during OnResponse";
+    EXPECT_FALSE(listener_->SawEmptyRequest());
+  }
+}
+
+TEST_F(TransportTest, ExactRequestBytesReachTheServer) {
+  auto request = Make(server_->Http("/echo?q=a%20b#fragment"), kHttpMethodPost);
+  request->SetHeader("X-B", "2");
+  request->SetHeader("x-a", "1");
+  request->SetHeader(kHttpHeaderContentType, kHttpContentTypeJson);
+  request->SetBody("{\"k\":1}");
+  ASSERT_EQ(request->Send(), 200u);
+  const std::string expected = "POST /echo?q=a%20b HTTP/1.1\r\nHost: 127.0.0.1:" +
+                               std::to_string(server_->HttpPort()) +
+                               "\r\nContent-Type: application/json\r\nx-a: 1\r\nX-B: 2\r\nContent-Length: 7\r\n\r\n"
+                               "{\"k\":1}";
+  EXPECT_EQ(request->GetResponse()->GetBody(), expected);
+  const auto uploads = listener_->Uploads();
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_EQ(uploads.back().total, 7u);
+  EXPECT_EQ(uploads.back().transferred, 7u);
+  EXPECT_EQ(listener_->Events(), "send upload response download complete");
+}
+
+TEST_F(TransportTest, EmptyBodyAndNoHeadersSendNoContentLength) {
+  auto request = Make(server_->Http("/echo"), kHttpMethodPut);
+  request->SetBody("");
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(request->GetResponse()->GetBody(),
+            "PUT /echo HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server_->HttpPort()) + "\r\n\r\n");
+}
+
+TEST_F(TransportTest, ConnectionFailuresAndTimeouts) {
+  {
+    auto request = Make("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/");
+    EXPECT_EQ(request->Send(), kHttpResultCannotConnect);
+    EXPECT_FALSE(request->GetResponse());
+    EXPECT_EQ(listener_->Events(), "send complete");
+  }
+  {
+    auto request = Make(server_->Http("/silent"));
+    request->GetOptions()->SetTimeout(1.0);
+    EXPECT_EQ(request->Send(), kHttpResultTimeout);
+    EXPECT_FALSE(request->GetResponse());
+  }
+  {
+    // Headers arrive, then the connection ends in the middle of the body.
+    auto request = Make(server_->Http("/drop"));
+    EXPECT_EQ(request->Send(), kHttpResultTimeout);
+    ASSERT_TRUE(request->GetResponse());
+    EXPECT_EQ(request->GetResponse()->GetStatus(), kHttpResultTimeout);
+    EXPECT_EQ(request->GetResponse()->GetBody().size(), 1000u);
+    EXPECT_EQ(listener_->Events(), "send response download complete");
+  }
+}
+
+TEST_F(TransportTest, UrlsThatCannotBeSent) {
+  const char* const urls[] = {"", "nonsense", "ftp://127.0.0.1/", "http:///path", "http://127.0.0.1:99999/",
+                              "http://127.0.0.1:12a/"};
+  for (const char* url : urls) {
+    auto request = Make(url);
+    EXPECT_EQ(request->Send(), kHttpResultFailed) << url;
+    EXPECT_EQ(listener_->Events(), "complete") << url;
+  }
+}
+
+TEST_F(TransportTest, HeadersWithLineBreaksOrNulAreRefused) {
+  const std::pair<std::string, std::string> headers[] = {
+      {"X-Evil", "a\r\nInjected: 1"}, {"X-Evil", "a\nb"}, {"X-Evil", std::string("a\0b", 3)},
+      {"X-Evil\r\nInjected", "1"},    {"Bad:Name", "1"},   {"", "1"},
+  };
+  for (const auto& header : headers) {
+    auto request = Make(server_->Http("/echo"));
+    request->SetHeader(header.first, header.second);
+    EXPECT_EQ(request->Send(), kHttpResultFailed) << header.first;
+    EXPECT_EQ(listener_->Events(), "complete") << "nothing may be sent";
+  }
+}
+
+TEST_F(TransportTest, ChunkedBodyAndRepeatedHeaders) {
+  auto chunked = Make(server_->Http("/chunked"));
+  ASSERT_EQ(chunked->Send(), 200u);
+  EXPECT_EQ(chunked->GetResponse()->GetBody(), "piece0;piece1;piece2;piece3;piece4;");
+  EXPECT_EQ(chunked->GetResponse()->GetHeader("transfer-encoding"), "chunked");
+
+  auto repeated = Make(server_->Http("/repeat"));
+  ASSERT_EQ(repeated->Send(), 200u);
+  auto response = repeated->GetResponse();
+  EXPECT_EQ(response->GetHeader("X-REPEAT"), "first");
+  EXPECT_EQ(response->GetHeader("HTTP/1.1"), "200 Test");
+  EXPECT_EQ(response->GetHeader(kHttpHeaderContentLength), "1");
+  EXPECT_EQ(response->GetHeaders()->size(), 4u);  // status line, X-Repeat, Content-Length, Connection
+}
+
+TEST_F(TransportTest, CodedBodiesArriveAsSent) {
+  auto request = Make(server_->Http("/gzip"));
+  ASSERT_EQ(request->Send(), 200u);
+  const std::string body = request->GetResponse()->GetBody();
+  ASSERT_GE(body.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned char>(body[0]), 0x1Fu) << "the gzip bytes themselves, not decoded";
+  EXPECT_EQ(static_cast<unsigned char>(body[1]), 0x8Bu);
+  EXPECT_EQ(request->GetResponse()->GetHeader(kHttpHeaderContentEncoding), kHttpEncodingGzip);
+}
+
+TEST_F(TransportTest, RedirectPolicies) {
+  struct Case {
+    std::string url;
+    std::uint32_t policy;
+    HttpResult result;
+    std::string finalUrl;
+  };
+  const std::string target = server_->Http("/status/200");
+  const std::string local = server_->Http("/redirect?to=/status/200");
+  const std::string fromHttps = server_->Https("/redirect?to=" + target);
+  const Case cases[] = {
+      {local, 0, 302, local},
+      {local, 1, 200, target},
+      {local, 2, 200, target},
+      {fromHttps, 0, 302, fromHttps},
+      {fromHttps, 1, 302, fromHttps},
+      {fromHttps, 2, 200, target},
+  };
+  for (const auto& c : cases) {
+    auto request = Make(c.url);
+    request->GetOptions()->SetRedirectPolicy(c.policy);
+    EXPECT_EQ(request->Send(), c.result) << c.url << " policy " << c.policy;
+    ASSERT_TRUE(request->GetResponse());
+    EXPECT_EQ(request->GetResponse()->GetUrl(), c.finalUrl) << c.url << " policy " << c.policy;
+  }
+}
+
+TEST_F(TransportTest, CrossOriginRedirectDropsCredentials) {
+  const std::string port = std::to_string(server_->HttpPort());
+  struct Case {
+    std::string to;
+    bool keepsCredentials;
+  };
+  const Case cases[] = {
+      {"/echo", true},
+      {"http://localhost:" + port + "/echo", false},  // another host is another origin
+  };
+  for (const auto& c : cases) {
+    auto request = Make(server_->Http("/redirect?to=" + c.to));
+    request->SetHeader(kHttpHeaderAuthorization, std::string(kHttpAuthorizationBearer) + "token");
+    request->SetHeader("X-API-Key", "0123456789ABCDEF0123456789ABCDEF");
+    request->SetHeader("X-Other", "kept");
+    ASSERT_EQ(request->Send(), 200u) << c.to;
+    const std::string echoed = request->GetResponse()->GetBody();
+    EXPECT_NE(echoed.find("X-Other: kept"), std::string::npos) << echoed;
+    EXPECT_EQ(echoed.find("Authorization: Bearer token") != std::string::npos, c.keepsCredentials) << echoed;
+    EXPECT_EQ(echoed.find("X-API-Key: ") != std::string::npos, c.keepsCredentials) << echoed;
+  }
+}
+
+TEST_F(TransportTest, RedirectsOfARequestWithABody) {
+  auto seeOther = Make(server_->Http("/redirect?code=303&to=/echo"), kHttpMethodPost);
+  seeOther->SetBody("payload");
+  ASSERT_EQ(seeOther->Send(), 200u);
+  const std::string echoed = seeOther->GetResponse()->GetBody();
+  EXPECT_EQ(echoed.rfind("GET /echo HTTP/1.1\r\n", 0), 0u) << echoed;
+  EXPECT_EQ(echoed.find("payload"), std::string::npos);
+
+  auto temporary = Make(server_->Http("/redirect?code=307&to=/echo"), kHttpMethodPost);
+  temporary->SetBody("payload");
+  EXPECT_EQ(temporary->Send(), kHttpResultResendRequest);
+}
+
+TEST_F(TransportTest, HttpsVerifiesTheServerName) {
+  auto good = Make(server_->Https("/status/201"));
+  EXPECT_EQ(good->Send(), 201u);
+  EXPECT_EQ(good->GetResponse()->GetBody(), "status 201");
+
+  // The certificate names localhost, not the address.
+  auto wrongName = Make("https://127.0.0.1:" + std::to_string(server_->HttpsPort()) + "/status/200");
+  EXPECT_EQ(wrongName->Send(), kHttpResultFailed);
+  EXPECT_FALSE(wrongName->GetResponse());
+
+  // TLS 1.0 alone is refused by the peer.
+  auto old = Make(server_->Https("/status/200"));
+  old->GetOptions()->SetSecureProtocols(0x80);
+  EXPECT_EQ(old->Send(), kHttpResultFailed);
+}
+
+TEST_F(TransportTest, CancelBeforeDuringAndAfter) {
+  {
+    auto request = Make(server_->Http("/echo"));
+    request->SetBody("x");
+    request->Cancel();
+    EXPECT_EQ(request->Send(), kHttpResultCancelled);
+    EXPECT_EQ(listener_->Events().find("complete"), std::string::npos);
+  }
+  {
+    // During the download, from another thread.
+    auto request = Make(server_->Http("/slow"));
+    std::thread canceller;
+    std::atomic<bool> started{false};
+    listener_->onDownload = [&] {
+      if (!started.exchange(true)) canceller = std::thread([request] { request->Cancel(); });
+    };
+    EXPECT_EQ(request->Send(), kHttpResultCancelled);
+    if (canceller.joinable()) canceller.join();
+    ASSERT_TRUE(request->GetResponse());
+    EXPECT_EQ(request->GetResponse()->GetStatus(), kHttpResultCancelled);
+    EXPECT_EQ(listener_->Events().find("complete"), std::string::npos);
+  }
+  {
+    // While blocked waiting for an answer that never comes.
+    auto request = Make(server_->Http("/silent"));
+    std::thread canceller([request] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      request->Cancel();
+    });
+    EXPECT_EQ(request->Send(), kHttpResultCancelled);
+    canceller.join();
+    EXPECT_EQ(listener_->Events(), "send");
+  }
+  {
+    // After a completed send: later sends stay cancelled.
+    auto request = Make(server_->Http("/status/200"));
+    ASSERT_EQ(request->Send(), 200u);
+    request->Cancel();
+    EXPECT_TRUE(request->IsCancelled());
+    EXPECT_EQ(request->Send(), kHttpResultCancelled);
+    EXPECT_EQ(listener_->Events(), "send response download complete");
+  }
+}
+
+TEST_F(TransportTest, BodyAndResponseFiles) {
+  const std::string folder = server_->Folder();
+  const std::string bodyPath = folder + "/body.bin";
+  {
+    std::ofstream out(bodyPath, std::ios::binary);
+    out << std::string("file\0body", 9);
+  }
+  auto upload = Make(server_->Http("/echo"), kHttpMethodPost);
+  upload->SetBodyFile(bodyPath);
+  const std::string responsePath = folder + "/response.bin";
+  upload->SetResponseFile(responsePath);
+  ASSERT_EQ(upload->Send(), 200u);
+  EXPECT_EQ(upload->GetResponse()->GetBody(), "") << "a response file takes the bytes";
+  const std::string echoed = ReadFile(responsePath);
+  EXPECT_NE(echoed.find("Content-Length: 9\r\n\r\n" + std::string("file\0body", 9)), std::string::npos) << echoed;
+
+  auto missing = Make(server_->Http("/echo"), kHttpMethodPost);
+  missing->SetBodyFile(folder + "/missing.bin");
+  EXPECT_EQ(missing->Send(), kHttpResultFailed);
+  EXPECT_EQ(listener_->Events(), "complete");
+
+  auto unwritable = Make(server_->Http("/status/200"));
+  unwritable->SetResponseFile(folder + "/no/such/folder/response.bin");
+  EXPECT_EQ(unwritable->Send(), kHttpResultFailed);
+}
+
+// A caller's stream that yields fewer bytes than the length it was given.
+class ShortStream : public ISequentialStream {
+ public:
+  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  HRESULT Read(void* buffer, ULONG size, ULONG* read) override {
+    const ULONG n = std::min<ULONG>(size, static_cast<ULONG>(text.size() - position));
+    std::memcpy(buffer, text.data() + position, n);
+    position += n;
+    *read = n;
+    return n == 0 ? S_FALSE : S_OK;
+  }
+  HRESULT Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+  std::string text = "abc";
+  std::size_t position = 0;
+  ULONG references = 1;
+};
+
+TEST_F(TransportTest, BodyStreamEndingEarlyFailsTheSend) {
+  ShortStream source;
+  {
+    auto request = Make(server_->Http("/echo"), kHttpMethodPost);
+    request->SetBodyStream(&source, 10);
+    EXPECT_EQ(request->Send(), kHttpResultFailed);
+  }
+  EXPECT_EQ(source.references, 1u) << "every reference taken was given back";
+
+  // A body stream serves one send: sending again without setting the body
+  // again must not announce bytes it cannot give.
+  auto again = Make(server_->Http("/echo"), kHttpMethodPost);
+  again->SetBody("once");
+  ASSERT_EQ(again->Send(), 200u);
+  EXPECT_EQ(again->Send(), kHttpResultFailed);
+  again->SetBody("twice");
+  ASSERT_EQ(again->Send(), 200u);
+  EXPECT_NE(again->GetResponse()->GetBody().find("\r\n\r\ntwice"), std::string::npos);
+}
+
+TEST_F(TransportTest, SmallChunksAndProgress) {
+  auto request = Make(server_->Http("/bytes?n=300000"));
+  request->GetOptions()->SetBufferSize(100);  // raised to 512
+  ASSERT_EQ(request->Send(), 200u);
+  const std::string body = request->GetResponse()->GetBody();
+  ASSERT_EQ(body.size(), 300000u);
+  for (std::size_t i = 0; i < body.size(); i += 4999) ASSERT_EQ(static_cast<unsigned char>(body[i]), i % 256);
+  const auto downloads = listener_->Downloads();
+  ASSERT_GE(downloads.size(), 300000u / 512);
+  EXPECT_EQ(downloads.front().total, 300000u);
+  EXPECT_LE(downloads.front().transferred, 512u);
+  EXPECT_EQ(downloads.back().transferred, 300000u);
+}
+
+TEST_F(TransportTest, ThrowingListenerDoesNotDisturbTheSend) {
+  auto request = Win32HttpRequestImpl::Create();
+  request->SetUrl(server_->Http("/echo"));
+  request->SetMethod(kHttpMethodPost);
+  request->SetBody("body");
+  auto listener = boost::make_shared<RecordingListener>(true);
+  request->SetListener(listener);
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_NE(request->GetResponse()->GetBody().find("\r\n\r\nbody"), std::string::npos);
+  EXPECT_EQ(listener->Events(), "send upload response download complete");
+}
+
+TEST_F(TransportTest, SendingAgainMakesANewResponse) {
+  auto request = Make(server_->Http("/status/201"));
+  ASSERT_EQ(request->Send(), 201u);
+  auto first = request->GetResponse();
+  request->SetUrl(server_->Http("/status/404"));
+  ASSERT_EQ(request->Send(), 404u);
+  EXPECT_NE(request->GetResponse(), first);
+  EXPECT_EQ(first->GetStatus(), 201u);
+  // A send that fails before any headers keeps the previous response.
+  request->SetUrl("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/");
+  EXPECT_EQ(request->Send(), kHttpResultCannotConnect);
+  EXPECT_EQ(request->GetResponse()->GetStatus(), 404u);
+}
+
+TEST_F(TransportTest, ProxyOnlyWhenTheOptionsNameOne) {
+  const std::string port = std::to_string(server_->HttpPort());
+  // A proxy in the environment is never used: it points nowhere.
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  setenv("HTTP_PROXY", "http://127.0.0.1:1", 1);
+  auto direct = Make(server_->Http("/echo"));
+  EXPECT_EQ(direct->Send(), 200u);
+  EXPECT_EQ(direct->GetResponse()->GetBody().rfind("GET /echo HTTP/1.1\r\n", 0), 0u);
+  unsetenv("http_proxy");
+  unsetenv("HTTP_PROXY");
+
+  // The named proxy (the loopback server) gets the whole URL as the target.
+  auto proxied = Make("http://proxied.invalid/echo");
+  proxied->GetOptions()->SetProxy("127.0.0.1:" + port);
+  ASSERT_EQ(proxied->Send(), 200u);
+  EXPECT_EQ(proxied->GetResponse()->GetBody().rfind("GET http://proxied.invalid/echo HTTP/1.1\r\n", 0), 0u)
+      << proxied->GetResponse()->GetBody();
+
+  // A bypassed host is reached directly.
+  auto bypassed = Make(server_->Http("/echo"));
+  bypassed->GetOptions()->SetProxy("127.0.0.1:1");
+  bypassed->GetOptions()->SetProxyBypass("127.0.0.1");
+  ASSERT_EQ(bypassed->Send(), 200u);
+  EXPECT_EQ(bypassed->GetResponse()->GetBody().rfind("GET /echo HTTP/1.1\r\n", 0), 0u);
+}
+
+TEST_F(TransportTest, TimeoutsOutsideTheMillisecondRangeAreClamped) {
+  const double timeouts[] = {0.0, 0.5, -3.0, 30.9, 1e300, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+  for (double timeout : timeouts) {
+    auto request = Make(server_->Http("/status/200"));
+    request->GetOptions()->SetTimeout(timeout);
+    EXPECT_EQ(request->Send(), 200u) << timeout;
+  }
+}
+
+}  // namespace
+}  // namespace network
+}  // namespace qorvia

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""HTTP and HTTPS test server on 127.0.0.1 for the transport's tests.
+
+Usage: loopback_server.py CERT KEY
+Prints "<http port> <https port>" once listening. Exits when its standard
+input closes, or after a fixed lifetime at the latest.
+
+Routes (query parameters in brackets):
+  /status/N          answers N, with a short body unless N forbids one
+  /echo              answers 200 with the exact bytes of the request as body
+  /silent            reads the request and never answers
+  /drop              announces 100000 bytes, sends 1000, closes
+  /chunked           a chunked body of five pieces
+  /repeat            the header X-Repeat twice: "first", then "second"
+  /redirect[code,to] answers code (302) with Location: to
+  /bytes[n]          n bytes (0..255 repeating) with Content-Length
+  /slow              1000 bytes, then a byte every 100 ms, for 20 s
+  /gzip              "compressed body" gzip-coded, with Content-Encoding: gzip
+"""
+import os
+import socket
+import gzip
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+
+LIFETIME_SECONDS = 600
+SILENT_SECONDS = 20
+
+
+def read_request(conn):
+    data = b""
+    while b"\r\n\r\n" not in data:
+        piece = conn.recv(65536)
+        if not piece:
+            return None
+        data += piece
+    head, _, rest = data.partition(b"\r\n\r\n")
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value.strip())
+    while len(rest) < length:
+        piece = conn.recv(65536)
+        if not piece:
+            break
+        rest += piece
+    return head + b"\r\n\r\n" + rest
+
+
+def respond(conn, status, body=b"", headers=()):
+    lines = ["HTTP/1.1 %d Test" % status]
+    lines += ["%s: %s" % h for h in headers]
+    if status not in (204, 304) and status >= 200:
+        lines.append("Content-Length: %d" % len(body))
+    lines.append("Connection: close")
+    conn.sendall(("\r\n".join(lines) + "\r\n\r\n").encode() + body)
+
+
+def handle(conn):
+    try:
+        raw = read_request(conn)
+        if raw is None:
+            return
+        target = raw.split(b"\r\n", 1)[0].split(b" ")[1].decode()
+        url = urllib.parse.urlsplit(target)
+        query = dict(urllib.parse.parse_qsl(url.query))
+        path = url.path
+        if path.startswith("/status/"):
+            status = int(path[len("/status/"):])
+            respond(conn, status, b"" if status in (204, 304) else ("status %d" % status).encode())
+        elif path == "/echo":
+            respond(conn, 200, raw)
+        elif path == "/silent":
+            time.sleep(SILENT_SECONDS)
+        elif path == "/drop":
+            conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: 100000\r\n\r\n" + b"x" * 1000)
+        elif path == "/chunked":
+            conn.sendall(b"HTTP/1.1 200 Test\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")
+            for i in range(5):
+                piece = ("piece%d;" % i).encode()
+                conn.sendall(b"%x\r\n%s\r\n" % (len(piece), piece))
+            conn.sendall(b"0\r\n\r\n")
+        elif path == "/repeat":
+            respond(conn, 200, b"r", [("X-Repeat", "first"), ("x-repeat", "second")])
+        elif path == "/redirect":
+            respond(conn, int(query.get("code", "302")), b"moved", [("Location", query.get("to", "/"))])
+        elif path == "/gzip":
+            respond(conn, 200, gzip.compress(b"compressed body"), [("Content-Encoding", "gzip")])
+        elif path == "/bytes":
+            n = int(query.get("n", "0"))
+            conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % n)
+            pattern = memoryview(bytes(range(256)) * 4096)  # 1 MB, whole periods
+            while n > 0:
+                piece = pattern[:min(n, len(pattern))]
+                conn.sendall(piece)
+                n -= len(piece)
+        elif path == "/slow":
+            conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: 100000\r\n\r\n" + b"s" * 1000)
+            end = time.time() + SILENT_SECONDS
+            while time.time() < end:
+                conn.sendall(b"s")
+                time.sleep(0.1)
+        else:
+            respond(conn, 404, b"no such route")
+    except (OSError, ValueError, IndexError, ssl.SSLError):
+        pass
+    finally:
+        try:
+            conn.close()
+        except OSError:
+            pass
+
+
+def serve(listener, context):
+    while True:
+        conn, _ = listener.accept()
+
+        def run(conn=conn):
+            if context is not None:
+                try:
+                    conn.settimeout(SILENT_SECONDS + 5)
+                    conn = context.wrap_socket(conn, server_side=True)
+                except (OSError, ssl.SSLError):
+                    conn.close()
+                    return
+            handle(conn)
+
+        threading.Thread(target=run, daemon=True).start()
+
+
+def listen():
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(64)
+    return listener
+
+
+def main():
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[1], sys.argv[2])
+    plain, secure = listen(), listen()
+    threading.Thread(target=serve, args=(plain, None), daemon=True).start()
+    threading.Thread(target=serve, args=(secure, context), daemon=True).start()
+    print(plain.getsockname()[1], secure.getsockname()[1], flush=True)
+
+    def watch_stdin():
+        sys.stdin.read()
+        os._exit(0)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    time.sleep(LIFETIME_SECONDS)
+    os._exit(0)
+
+
+if __name__ == "__main__":
+    main()
