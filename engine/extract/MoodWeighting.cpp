@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/ThemeBins.h"
@@ -28,10 +29,30 @@ double Preference(double x, double w) {
   return std::pow(Smooth(f) * m + (1 - m), 3 * e + 1);
 }
 
+// Preference(chroma of every bin, w): the same for every bitmap, so each
+// thread keeps the tables of the weights it used last.
+const double* ChromaPreferences(double w) {
+  struct Entry {
+    double weight;
+    std::vector<double> values;
+  };
+  thread_local std::vector<Entry> entries;
+  for (const Entry& e : entries) {
+    if (std::memcmp(&e.weight, &w, sizeof w) == 0) return e.values.data();
+  }
+  constexpr std::size_t kKept = 8;
+  if (entries.size() == kKept) entries.erase(entries.begin());
+  const double* chroma = ThemeBins::Get().WeightingChroma();
+  std::vector<double> values(kThemeBinCount);
+  for (uint32 bin = 0; bin < kThemeBinCount; ++bin) values[bin] = Preference(chroma[bin], w);
+  entries.push_back({w, std::move(values)});
+  return entries.back().values.data();
+}
+
 }  // namespace
 
 uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brightnessWeight, double* weighted) {
-  const double* chroma = ThemeBins::Get().WeightingChroma();
+  const double* chromaPreference = ChromaPreferences(chromaWeight);
   // What depends on the brightness or saturation bin alone, once per call.
   std::array<double, kBrightnessBinCount> brightnessPreference;
   std::array<double, kBrightnessBinCount> brightnessSmooth;
@@ -47,16 +68,19 @@ uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brigh
 
   std::memcpy(weighted, raw, kThemeBinCount * sizeof(double));
   double heaviest = 0;
-  for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
-    const double n = raw[bin];
-    if (n == 0) continue;
-    const uint32 v = bin % kBrightnessBinCount;
-    const uint32 s = bin / kBrightnessBinCount % kSaturationBinCount;
-    const double shape = Preference(chroma[bin], chromaWeight) * brightnessPreference[v] * saturationSmooth[s] *
-                         brightnessSmooth[v];
-    const double w = n * std::max(0.001, shape);
-    weighted[bin] = w;
-    heaviest = std::max(heaviest, w);
+  uint32 bin = 0;
+  for (uint32 h = 0; h < kHueBinCount; ++h) {
+    for (uint32 s = 0; s < kSaturationBinCount; ++s) {
+      for (uint32 v = 0; v < kBrightnessBinCount; ++v, ++bin) {
+        const double n = raw[bin];
+        if (n == 0) continue;
+        const double shape =
+            chromaPreference[bin] * brightnessPreference[v] * saturationSmooth[s] * brightnessSmooth[v];
+        const double w = n * std::max(0.001, shape);
+        weighted[bin] = w;
+        heaviest = std::max(heaviest, w);
+      }
+    }
   }
   if (!(heaviest > 0.01)) return 0;
 

@@ -2,25 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/color/Color.h"
+#include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/PixelRun.h"
+#include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
 namespace {
 
-// Every colour but black: the shortcut bin equals the bin of the colour's
-// own HSB conversion.
-TEST(ThemeBinsTest, BinOfEveryColourMatchesItsHSB) {
+// Every colour: the shortcut bin and the histogram of a bitmap holding each
+// colour once (black first, so it counts in bin 0) equal the bins of the
+// colours' own HSB conversion, with and without vector code.
+TEST(ThemeBinsTest, EveryColourFallsInTheBinOfItsHSB) {
   const ThemeBins& bins = ThemeBins::Get();
+  std::vector<double> want(kThemeBinCount, 0);
+  want[0] = 1;
   uint32 mismatches = 0;
   for (uint32 rgb = 1; rgb <= 0xFFFFFF; ++rgb) {
     Color color(rgb);
     const ColorHSB& hsb = color.GetHSB();
-    const uint32 want = ThemeBinOfHSB(hsb.hue(), hsb.saturation(), hsb.brightness());
-    if (bins.BinOfRGB(rgb) != want && ++mismatches < 10) {
-      ADD_FAILURE() << std::hex << rgb << ": " << std::dec << bins.BinOfRGB(rgb) << " != " << want;
+    const uint32 bin = ThemeBinOfHSB(hsb.hue(), hsb.saturation(), hsb.brightness());
+    want[bin] += 1;
+    if (bins.BinOfRGB(rgb) != bin && ++mismatches < 10) {
+      ADD_FAILURE() << std::hex << rgb << ": " << std::dec << bins.BinOfRGB(rgb) << " != " << bin;
     }
   }
   EXPECT_EQ(mismatches, 0u);
+
+  std::vector<uint8> pixels(size_t{1} << 26);
+  for (uint32 rgb = 0; rgb <= 0xFFFFFF; ++rgb) {
+    uint8* p = &pixels[size_t{rgb} * 4];
+    p[0] = 255;
+    p[1] = static_cast<uint8>(rgb >> 16);
+    p[2] = static_cast<uint8>(rgb >> 8);
+    p[3] = static_cast<uint8>(rgb);
+  }
+  ZebBitmapData bitmap(pixels.data(), 4, nullptr, 0, 4096, 4096);
+  const bool saved = ExtractorVectorCode();
+  for (bool vector : {true, false}) {
+    SetExtractorVectorCode(vector);
+    std::vector<double> raw(kThemeBinCount, -1);
+    BuildThemeHistogram(bitmap, raw.data());
+    EXPECT_EQ(raw, want) << "vector " << vector;
+  }
+  SetExtractorVectorCode(saved);
 }
 
 TEST(ThemeBinsTest, BinIndexLayout) {

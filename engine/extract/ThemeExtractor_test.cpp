@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 #include "engine/extract/ZebBitmapData.h"
 
@@ -249,17 +250,36 @@ void ExpectSame(ThemeExtractor& fast, ReferenceExtractor& ref, const std::string
   }
 }
 
+// The driver's sequence on both, with the vector code and without.
 void ExpectAllMoodsSame(BitmapData& bitmap, uint32 count, const std::string& what) {
-  ThemeExtractor fast;
   ReferenceExtractor ref;
-  fast.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
+  std::vector<std::vector<Color>> results;
+  std::vector<std::vector<SamplePoint>> points;
   ref.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
-  ExpectSame(fast, ref, what + " mood 0");
+  results.push_back(ref.results_);
+  points.push_back(ref.points_);
   for (int m = 1; m < 5; ++m) {
-    fast.Reextract(ParamsFor(kMoodOrder[m]), count);
     ref.Reextract(ParamsFor(kMoodOrder[m]), count);
-    ExpectSame(fast, ref, what + " mood " + std::to_string(kMoodOrder[m]));
+    results.push_back(ref.results_);
+    points.push_back(ref.points_);
   }
+  const bool saved = ExtractorVectorCode();
+  for (bool vector : {true, false}) {
+    SetExtractorVectorCode(vector);
+    const std::string label = what + (vector ? " (vector)" : " (portable)");
+    ThemeExtractor fast;
+    for (int m = 0; m < 5; ++m) {
+      if (m == 0) {
+        fast.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
+      } else {
+        fast.Reextract(ParamsFor(kMoodOrder[m]), count);
+      }
+      ref.results_ = results[m];
+      ref.points_ = points[m];
+      ExpectSame(fast, ref, label + " mood " + std::to_string(kMoodOrder[m]));
+    }
+  }
+  SetExtractorVectorCode(saved);
 }
 
 uint32 Random(std::mt19937& rng, uint32 below) { return std::uniform_int_distribution<uint32>(0, below - 1)(rng); }
@@ -411,6 +431,20 @@ TEST(ThemeExtractorTest, TooFewBinsForTheMoodFallsBackToNoPreference) {
   extractor.Reextract(dark, 5);
   EXPECT_EQ(extractor.GetResults().size(), std::min(5u, plainBins));
   ExpectAllMoodsSame(bitmap, 5, "fallback");
+}
+
+TEST(ThemeExtractorTest, TiesGoToTheFirstCandidate) {
+  // Greys weigh 0.001 a pixel whatever their brightness: equal counts give
+  // equal weights, and the first bin in index order (the darkest) wins.
+  Snapshot snap(20, 3);
+  const uint32 greys[] = {0xFFC0C0C0u, 0xFF404040u, 0xFF909090u};
+  for (uint32 i = 0; i < 60; ++i) snap.Set(i % 20, i / 20, greys[i / 20]);
+  ZebBitmapData bitmap = snap.Bitmap();
+  ThemeExtractor extractor;
+  extractor.Extract(&bitmap, ParamsFor(0), 1);
+  ASSERT_EQ(extractor.GetResults().size(), 1u);
+  EXPECT_EQ(extractor.GetSamplePoints()[0].y, 1u);  // the row of 0x404040
+  for (uint32 count : {1u, 2u, 3u}) ExpectAllMoodsSame(bitmap, count, "ties " + std::to_string(count));
 }
 
 TEST(ThemeExtractorTest, ReextractReadsTheCurrentPixels) {

@@ -1,8 +1,11 @@
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 
 namespace tintoro {
@@ -10,11 +13,17 @@ namespace {
 
 constexpr double kPushAway = 1.7976931348623156e305;
 
-// The candidates as columns, for the loops over all of them.
+// The candidates as columns, for the loops over all of them; padded to a
+// multiple of four with candidates of weight 0 that are never chosen.
 struct Candidates {
+  std::size_t count = 0;
   std::vector<uint32> bin;
   std::vector<double> weight, lightness, a, b, chroma, cost;
 
+  void Reserve(std::size_t n) {
+    for (auto* column : {&weight, &lightness, &a, &b, &chroma, &cost}) column->reserve(n + 3);
+    bin.reserve(n + 3);
+  }
   void Add(uint32 index, double w, const ThemeBinColor& c) {
     bin.push_back(index);
     weight.push_back(w);
@@ -24,32 +33,64 @@ struct Candidates {
     chroma.push_back(c.chroma);
     cost.push_back(1 - w);
   }
+  void Pad() {
+    count = bin.size();
+    while (bin.size() % 4 != 0) Add(0, 0, ThemeBinColor{});
+  }
 };
+
+double PairCost(const Candidates& c, std::size_t i, std::size_t k, const ExtractionParams& params) {
+  if (c.weight[i] < 1e-10 || c.weight[k] < 1e-10) return kPushAway;
+  const double dL = c.lightness[i] - c.lightness[k];
+  const double dA = c.a[i] - c.a[k];
+  const double dB = c.b[i] - c.b[k];
+  const double dC = c.chroma[i] - c.chroma[k];
+  const double dC2 = dC * dC;
+  const double d = std::sqrt(params.distanceLightnessFactor * (dL * dL) + params.distanceChromaFactor * dC2 +
+                             (dA * dA + dB * dB - dC2));
+  return d < params.minDistance ? (1 - d / params.minDistance) * kPushAway
+                                : (1 / d - 1 / params.minDistance) * params.repulsionWeight;
+}
 
 // Adds pair(c, k) to every candidate's cost, k being the candidate at
 // index chosen.
-void AddPairCosts(Candidates& c, std::size_t chosen, const ExtractionParams& params) {
-  const double kw = c.weight[chosen];
-  const double kl = c.lightness[chosen], ka = c.a[chosen], kb = c.b[chosen], kc = c.chroma[chosen];
-  const double lightnessFactor = params.distanceLightnessFactor;
-  const double chromaFactor = params.distanceChromaFactor;
-  const double minDistance = params.minDistance;
-  const double repulsion = params.repulsionWeight;
-  const std::size_t n = c.bin.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    double pair;
-    if (c.weight[i] < 1e-10 || kw < 1e-10) {
-      pair = kPushAway;
-    } else {
-      const double dL = c.lightness[i] - kl;
-      const double dA = c.a[i] - ka;
-      const double dB = c.b[i] - kb;
-      const double dC = c.chroma[i] - kc;
-      const double dC2 = dC * dC;
-      const double d = std::sqrt(lightnessFactor * (dL * dL) + chromaFactor * dC2 + (dA * dA + dB * dB - dC2));
-      pair = d < minDistance ? (1 - d / minDistance) * kPushAway : (1 / d - 1 / minDistance) * repulsion;
-    }
-    c.cost[i] += pair;
+void AddPairCostsPortable(Candidates& c, std::size_t chosen, const ExtractionParams& params) {
+  for (std::size_t i = 0; i < c.bin.size(); ++i) c.cost[i] += PairCost(c, i, chosen, params);
+}
+
+// The same steps as PairCost, four candidates at a time.
+__attribute__((target("avx2"))) void AddPairCostsAvx2(Candidates& c, std::size_t chosen,
+                                                      const ExtractionParams& params) {
+  const __m256d tiny = _mm256_set1_pd(1e-10);
+  const __m256d push = _mm256_set1_pd(kPushAway);
+  const __m256d one = _mm256_set1_pd(1);
+  const __m256d lightnessFactor = _mm256_set1_pd(params.distanceLightnessFactor);
+  const __m256d chromaFactor = _mm256_set1_pd(params.distanceChromaFactor);
+  const __m256d minDistance = _mm256_set1_pd(params.minDistance);
+  const __m256d inverseMin = _mm256_div_pd(one, minDistance);
+  const __m256d repulsion = _mm256_set1_pd(params.repulsionWeight);
+  const __m256d kl = _mm256_set1_pd(c.lightness[chosen]);
+  const __m256d ka = _mm256_set1_pd(c.a[chosen]);
+  const __m256d kb = _mm256_set1_pd(c.b[chosen]);
+  const __m256d kc = _mm256_set1_pd(c.chroma[chosen]);
+  const bool chosenLight = c.weight[chosen] < 1e-10;
+  for (std::size_t i = 0; i < c.bin.size(); i += 4) {
+    const __m256d dL = _mm256_sub_pd(_mm256_loadu_pd(&c.lightness[i]), kl);
+    const __m256d dA = _mm256_sub_pd(_mm256_loadu_pd(&c.a[i]), ka);
+    const __m256d dB = _mm256_sub_pd(_mm256_loadu_pd(&c.b[i]), kb);
+    const __m256d dC = _mm256_sub_pd(_mm256_loadu_pd(&c.chroma[i]), kc);
+    const __m256d dC2 = _mm256_mul_pd(dC, dC);
+    const __m256d sum = _mm256_add_pd(
+        _mm256_add_pd(_mm256_mul_pd(lightnessFactor, _mm256_mul_pd(dL, dL)), _mm256_mul_pd(chromaFactor, dC2)),
+        _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dA, dA), _mm256_mul_pd(dB, dB)), dC2));
+    const __m256d d = _mm256_sqrt_pd(sum);
+    const __m256d near = _mm256_mul_pd(_mm256_sub_pd(one, _mm256_div_pd(d, minDistance)), push);
+    const __m256d far = _mm256_mul_pd(_mm256_sub_pd(_mm256_div_pd(one, d), inverseMin), repulsion);
+    __m256d pair = _mm256_blendv_pd(far, near, _mm256_cmp_pd(d, minDistance, _CMP_LT_OQ));
+    __m256d light = _mm256_cmp_pd(_mm256_loadu_pd(&c.weight[i]), tiny, _CMP_LT_OQ);
+    if (chosenLight) light = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    pair = _mm256_blendv_pd(pair, push, light);
+    _mm256_storeu_pd(&c.cost[i], _mm256_add_pd(_mm256_loadu_pd(&c.cost[i]), pair));
   }
 }
 
@@ -60,20 +101,28 @@ void SelectThemeColors(const double* weighted, const ExtractionParams& params, u
   const ThemeBins& bins = ThemeBins::Get();
   chosen.clear();
   Candidates c;
+  c.Reserve(static_cast<std::size_t>(std::count_if(weighted, weighted + kThemeBinCount, [](double w) { return w != 0; })));
   for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
     if (weighted[bin] != 0) c.Add(bin, weighted[bin], bins.Candidate(bin));
   }
-  if (c.bin.empty()) return;
+  c.Pad();
+  if (c.count == 0) return;
+  const bool vector = ExtractorVectorCode();
 
   // Each cost is 1 - weight plus the pair costs against the colours chosen
   // so far, added in the order they were chosen.
   for (uint32 round = 0; round < count; ++round) {
     std::size_t best = 0;
-    for (std::size_t i = 1; i < c.cost.size(); ++i) {
+    for (std::size_t i = 1; i < c.count; ++i) {
       if (c.cost[i] < c.cost[best]) best = i;
     }
     chosen.push_back({c.bin[best], c.weight[best]});
-    if (round + 1 < count) AddPairCosts(c, best, params);
+    if (round + 1 == count) break;
+    if (vector) {
+      AddPairCostsAvx2(c, best, params);
+    } else {
+      AddPairCostsPortable(c, best, params);
+    }
   }
 
   std::stable_sort(chosen.begin(), chosen.end(), [&](const ChosenColor& x, const ChosenColor& y) {
