@@ -90,6 +90,16 @@ __attribute__((target("avx2"))) uint32 BlocksWithinAvx2(const PixelRun& run, con
   return blocks;
 }
 
+// Whether a pixel inside the box can be closer to t than best.
+bool BoxMayImprove(const PixelRun& run, const std::array<int32, 3>& t, int32 best) {
+  int32 d = 0;
+  for (int c = 0; c < 3; ++c) {
+    const int32 gap = t[c] < run.low[c] ? run.low[c] - t[c] : t[c] > run.high[c] ? t[c] - run.high[c] : 0;
+    d += gap * gap;
+  }
+  return d < best;
+}
+
 // The largest channel difference a pixel closer than best can have.
 int32 ChannelLimit(int32 best) {
   if (best > 255 * 255) return 255;
@@ -165,8 +175,10 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
     for (uint32 x = 0; x < width && open > 0; x += PixelRun::kSize) {
       reader.Read(x, y, std::min(PixelRun::kSize, width - x), run);
       if (!run.usable) continue;
+      // Rows of pictures are mostly smooth: a run's colour box often rules
+      // the whole run out.
       for (Search& s : searches) {
-        if (s.done) continue;
+        if (s.done || !BoxMayImprove(run, s.target, s.best)) continue;
         Scan(run, x, y, vector, s);
         if (s.done) --open;
       }

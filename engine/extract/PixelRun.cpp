@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tintoro {
@@ -17,6 +18,8 @@ bool& VectorCodeFlag() {
 // loop that the compiler vectorises. For every alpha byte, alpha / 255.0f is
 // the single-precision rounding of alpha / 255.0 (a test checks all 256).
 __attribute__((target_clones("avx2", "default"))) void Composite(PixelRun& __restrict run) {
+  uint8 low[3] = {255, 255, 255};
+  uint8 high[3] = {0, 0, 0};
   for (uint32 i = 0; i < run.count; ++i) {
     const float a = static_cast<float>(run.alpha[i]) / 255.0f;
     const float white = (1.0f - a) * 255.0f;
@@ -26,6 +29,16 @@ __attribute__((target_clones("avx2", "default"))) void Composite(PixelRun& __res
     run.red[i] = static_cast<uint8>(r > 255 ? 255 : r);
     run.green[i] = static_cast<uint8>(g > 255 ? 255 : g);
     run.blue[i] = static_cast<uint8>(b > 255 ? 255 : b);
+    low[0] = std::min(low[0], run.red[i]);
+    low[1] = std::min(low[1], run.green[i]);
+    low[2] = std::min(low[2], run.blue[i]);
+    high[0] = std::max(high[0], run.red[i]);
+    high[1] = std::max(high[1], run.green[i]);
+    high[2] = std::max(high[2], run.blue[i]);
+  }
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = low[c];
+    run.high[c] = high[c];
   }
 }
 
@@ -43,6 +56,10 @@ bool ApplyMask(const uint8* __restrict mask, uint32 stride, PixelRun& __restrict
 void SplitPortable(const uint8* pixels, PixelRun& run, bool& translucent) {
   uint8 usable = 0;
   uint8 partial = 0;
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = 255;
+    run.high[c] = 0;
+  }
   for (uint32 i = 0; i < run.count; ++i) {
     const uint8* p = pixels + 4 * i;
     run.alpha[i] = p[0];
@@ -52,9 +69,24 @@ void SplitPortable(const uint8* pixels, PixelRun& run, bool& translucent) {
     run.unusable[i] = p[0] == 0 ? 0xFF : 0;
     usable |= p[0];
     partial |= static_cast<uint8>(p[0] - 1) < 254 ? 1 : 0;
+    for (int c = 0; c < 3; ++c) {
+      run.low[c] = std::min(run.low[c], p[c + 1]);
+      run.high[c] = std::max(run.high[c], p[c + 1]);
+    }
   }
   run.usable = usable != 0;
   translucent = partial != 0;
+}
+
+// The least (or greatest) of 32 bytes, folding halves together.
+template <class Fold>
+__attribute__((target("avx2"))) uint8 FoldBytes(__m256i v, Fold fold) {
+  __m128i x = fold(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  x = fold(x, _mm_srli_si128(x, 8));
+  x = fold(x, _mm_srli_si128(x, 4));
+  x = fold(x, _mm_srli_si128(x, 2));
+  x = fold(x, _mm_srli_si128(x, 1));
+  return static_cast<uint8>(_mm_cvtsi128_si32(x));
 }
 
 // The same, 32 pixels at a time: each 128-bit half of four loads is sorted
@@ -68,6 +100,8 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
   const __m256i zero = _mm256_setzero_si256();
   const __m256i opaque = _mm256_set1_epi8(-1);
   alignas(32) uint8 tail[128];
+  __m256i low[3] = {opaque, opaque, opaque};
+  __m256i high[3] = {zero, zero, zero};
   __m256i anyAlpha = zero;
   __m256i anyPartial = zero;
   for (uint32 i = 0; i < run.padded; i += 32) {
@@ -96,11 +130,20 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
     _mm256_store_si256(reinterpret_cast<__m256i*>(run.green + i), g);
     _mm256_store_si256(reinterpret_cast<__m256i*>(run.blue + i), b);
     _mm256_store_si256(reinterpret_cast<__m256i*>(run.unusable + i), transparent);
+    const __m256i channel[3] = {r, g, b};
+    for (int c = 0; c < 3; ++c) {
+      low[c] = _mm256_min_epu8(low[c], channel[c]);
+      high[c] = _mm256_max_epu8(high[c], channel[c]);
+    }
     anyAlpha = _mm256_or_si256(anyAlpha, a);
     anyPartial = _mm256_or_si256(anyPartial, _mm256_andnot_si256(_mm256_or_si256(transparent, _mm256_cmpeq_epi8(a, opaque)), opaque));
   }
   run.usable = !_mm256_testz_si256(anyAlpha, anyAlpha);
   translucent = !_mm256_testz_si256(anyPartial, anyPartial);
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = FoldBytes(low[c], [](__m128i x, __m128i y) { return _mm_min_epu8(x, y); });
+    run.high[c] = FoldBytes(high[c], [](__m128i x, __m128i y) { return _mm_max_epu8(x, y); });
+  }
 }
 
 }  // namespace
@@ -142,6 +185,10 @@ void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
 
 void PixelRunReader::ReadPacked(uint32 x, uint32 y, PixelRun& run) const {
   run.usable = false;
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = 0;
+    run.high[c] = 255;
+  }
   for (uint32 i = 0; i < run.count; ++i) {
     const uint32 p = bitmap_.GetPixel(static_cast<int32>(x + i), static_cast<int32>(y));
     run.alpha[i] = static_cast<uint8>(p >> 24);

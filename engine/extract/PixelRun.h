@@ -20,6 +20,10 @@ struct PixelRun {
   uint32 count = 0;    // pixels in the run
   uint32 padded = 0;   // count rounded up to kLanes
   bool usable = false; // whether any pixel of the run is usable
+  // Bounds of red, green and blue that hold every usable pixel of the run
+  // (not always the tightest: unusable pixels may widen them).
+  uint8 low[3] = {0, 0, 0};
+  uint8 high[3] = {255, 255, 255};
   alignas(32) uint8 red[kSize];
   alignas(32) uint8 green[kSize];
   alignas(32) uint8 blue[kSize];

@@ -43,6 +43,13 @@ TEST(PixelRunTest, ColumnsMatchGetPixel) {
                                    : 0xFF000000u | uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
             ASSERT_EQ(got, want) << "vector " << vector << " mask " << (m != nullptr) << " at " << x + i << "," << y;
             usable |= want != 0;
+            if (want != 0) {
+              const uint8 channel[3] = {run.red[i], run.green[i], run.blue[i]};
+              for (int c = 0; c < 3; ++c) {
+                ASSERT_LE(run.low[c], channel[c]) << "at " << x + i << "," << y;
+                ASSERT_GE(run.high[c], channel[c]) << "at " << x + i << "," << y;
+              }
+            }
           }
           ASSERT_EQ(run.usable, usable);
         }
