@@ -66,6 +66,7 @@ class ReferenceExtractor {
 
   std::vector<Color> results_;
   std::vector<SamplePoint> points_;
+  std::vector<double> raw_;
 
  private:
   uint32 Weight(double a, double b) {
@@ -190,7 +191,6 @@ class ReferenceExtractor {
   }
 
   BitmapData* bitmap_ = nullptr;
-  std::vector<double> raw_;
   std::vector<double> weighted_;
 };
 
@@ -267,6 +267,9 @@ void ExpectAllMoodsSame(BitmapData& bitmap, uint32 count, const std::string& wha
   for (bool vector : {true, false}) {
     SetExtractorVectorCode(vector);
     const std::string label = what + (vector ? " (vector)" : " (portable)");
+    std::vector<double> raw(kThemeBinCount, -1);
+    BuildThemeHistogram(bitmap, raw.data());
+    EXPECT_EQ(raw, ref.raw_) << label << " histogram";
     ThemeExtractor fast;
     for (int m = 0; m < 5; ++m) {
       if (m == 0) {
@@ -346,6 +349,28 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnWideRows) {
   snap.Set(1499, 2, 0xFFFF0000u);
   ZebBitmapData bitmap = snap.Bitmap();
   ExpectAllMoodsSame(bitmap, 5, "wide");
+}
+
+TEST(ThemeExtractorTest, MatchesPlainReadingOnFlatPatches) {
+  // Patches of one colour, aligned and not, with black after colours (it
+  // takes their hue), transparent patches and colours whose bins sit exactly
+  // on a boundary of the floating-point reading.
+  const uint32 colours[] = {0xFF3060C0u, 0xFF000000u, 0x00123456u, 0xFFFFFBFBu, 0xFF000000u,
+                            0xFFE0A020u, 0xFF808080u, 0xFF00FF00u, 0x80FF0000u, 0xFF000000u};
+  Snapshot snap(640, 7);
+  for (uint32 y = 0; y < 7; ++y) {
+    for (uint32 x = 0; x < 640; ++x) {
+      const uint32 patch = y < 4 ? x / 32 + y : (x + 16 * y) / 48;
+      snap.Set(x, y, colours[patch % 10]);
+    }
+  }
+  ZebBitmapData plain = snap.Bitmap();
+  ExpectAllMoodsSame(plain, 5, "patches");
+  snap.mask.assign(640 * 7, 255);
+  for (uint32 i = 0; i < 640 * 7; i += 7) snap.mask[i] = 0;
+  for (uint32 x = 64; x < 128; ++x) snap.mask[x] = 0;  // two whole masked blocks
+  ZebBitmapData masked = snap.Bitmap();
+  ExpectAllMoodsSame(masked, 5, "masked patches");
 }
 
 TEST(ThemeExtractorTest, NoUsablePixelGivesNothing) {

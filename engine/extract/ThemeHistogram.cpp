@@ -19,12 +19,15 @@ constexpr uint32 kBlackCode = 0xFFFE;
 constexpr uint32 kExactCode = 0xFFFD;
 
 struct RunCodes {
+  static constexpr uint32 kBlock = 32;
   alignas(32) uint32 code[PixelRun::kSize];
   uint64 marked[PixelRun::kSize / 64];
+  uint32 uniform = 0;  // bit b: every pixel of block b is the same
 };
 
 void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
   for (uint64& m : out.marked) m = 0;
+  out.uniform = 0;
   for (uint32 i = 0; i < run.padded; ++i) {
     const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
     if (run.unusable[i] != 0) {
@@ -47,12 +50,36 @@ __attribute__((target("avx2"))) inline __m256i Widen8(const uint8* p) {
   return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
 }
 
+// Lanes of the block at i equal to its first.
+__attribute__((target("avx2"))) inline __m256i SameAsFirst(const uint8* column, uint32 i) {
+  const __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(column + i));
+  return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(column[i])));
+}
+
+__attribute__((target("avx2"))) bool UniformBlock(const PixelRun& run, uint32 i) {
+  const __m256i all = _mm256_and_si256(_mm256_and_si256(SameAsFirst(run.red, i), SameAsFirst(run.green, i)),
+                                       _mm256_and_si256(SameAsFirst(run.blue, i), SameAsFirst(run.unusable, i)));
+  return _mm256_movemask_epi8(all) == -1;
+}
+
 __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i v128 = _mm256_set1_epi32(static_cast<int32>(bins.BrightnessBin(128)));
   const __m256i c128 = _mm256_set1_epi32(128);
   for (uint64& m : out.marked) m = 0;
+  out.uniform = 0;
   for (uint32 i = 0; i < run.padded; i += 8) {
+    if (i % RunCodes::kBlock == 0 && UniformBlock(run, i)) {
+      // One colour for 32 pixels: one bin, written for all of them.
+      const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
+      const bool black = rgb == 0 && run.unusable[i] == 0;
+      const uint32 code = run.unusable[i] != 0 ? kSpare : black ? kBlackCode : bins.BinOfRGB(rgb);
+      std::fill(out.code + i, out.code + i + RunCodes::kBlock, code);
+      if (black) out.marked[i / 64] |= uint64{0xFFFFFFFF} << (i % 64);
+      out.uniform |= uint32{1} << (i / RunCodes::kBlock);
+      i += RunCodes::kBlock - 8;
+      continue;
+    }
     const __m256i r = Widen8(run.red + i);
     const __m256i g = Widen8(run.green + i);
     const __m256i b = Widen8(run.blue + i);
@@ -167,10 +194,15 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
           code[i] = before - before % kBrightnessBinCount;
         }
       }
-      uint32 i = 0;
-      for (; i + 1 < run.padded; i += 2) {
-        ++c0[code[i]];
-        ++c1[code[i + 1]];
+      for (uint32 block = 0; block < run.padded; block += RunCodes::kBlock) {
+        if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
+          c0[code[block]] = static_cast<uint16>(c0[code[block]] + RunCodes::kBlock);
+          continue;
+        }
+        for (uint32 i = block; i < block + RunCodes::kBlock; i += 2) {
+          ++c0[code[i]];
+          ++c1[code[i + 1]];
+        }
       }
       for (uint32 j = run.count; j-- > 0;) {
         if (code[j] != kSpare) {
