@@ -69,6 +69,10 @@ ThemeBins::ThemeBins() {
         const uint32 bin = ThemeBinIndex(h, s, v);
         weightingChroma_[bin] = WeightingChromaOf(h, s, v);
         candidates_[bin] = CandidateOf(h, s, v);
+        lightness_[bin] = candidates_[bin].scaledLightness;
+        labA_[bin] = candidates_[bin].a;
+        labB_[bin] = candidates_[bin].b;
+        chroma_[bin] = candidates_[bin].chroma;
       }
     }
   }

@@ -52,6 +52,12 @@ class ThemeBins {
   // chroma(4h, 4s, V) of the mood weighting, per bin.
   const double* WeightingChroma() const { return weightingChroma_.data(); }
   const ThemeBinColor& Candidate(uint32 bin) const { return candidates_[bin]; }
+  // The candidates' distance inputs as columns (scaledLightness, a, b,
+  // chroma), for loops over many bins.
+  const double* ScaledLightness() const { return lightness_.data(); }
+  const double* LabA() const { return labA_.data(); }
+  const double* LabB() const { return labB_.data(); }
+  const double* Chroma() const { return chroma_.data(); }
 
  private:
   ThemeBins();
@@ -59,6 +65,7 @@ class ThemeBins {
 
   std::array<double, kThemeBinCount> weightingChroma_;
   std::array<ThemeBinColor, kThemeBinCount> candidates_;
+  std::array<double, kThemeBinCount> lightness_, labA_, labB_, chroma_;
   // s * 10 + v for (max, min) at max * 256 + min.
   std::array<uint16, 256 * 256> saturationBrightness_;
   std::array<double, 256> inverseHueDenominator_;  // 1 / (24 * d)

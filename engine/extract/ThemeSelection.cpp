@@ -20,22 +20,27 @@ struct Candidates {
   std::vector<uint32> bin;
   std::vector<double> weight, lightness, a, b, chroma, cost;
 
-  void Reserve(std::size_t n) {
-    for (auto* column : {&weight, &lightness, &a, &b, &chroma, &cost}) column->reserve(n + 3);
-    bin.reserve(n + 3);
-  }
-  void Add(uint32 index, double w, const ThemeBinColor& c) {
-    bin.push_back(index);
-    weight.push_back(w);
-    lightness.push_back(c.scaledLightness);
-    a.push_back(c.a);
-    b.push_back(c.b);
-    chroma.push_back(c.chroma);
-    cost.push_back(1 - w);
-  }
-  void Pad() {
-    count = bin.size();
-    while (bin.size() % 4 != 0) Add(0, 0, ThemeBinColor{});
+  // Every bin of non-zero weight, in index order.
+  void Gather(const double* weighted, const ThemeBins& bins) {
+    std::size_t n = 0;
+    for (uint32 i = 0; i < kThemeBinCount; ++i) n += weighted[i] != 0;
+    count = n;
+    const std::size_t padded = (n + 3) / 4 * 4;
+    for (auto* column : {&weight, &lightness, &a, &b, &chroma, &cost}) column->assign(padded, 0.0);
+    bin.assign(padded, 0);
+    std::size_t k = 0;
+    for (uint32 i = 0; i < kThemeBinCount; ++i) {
+      if (weighted[i] == 0) continue;
+      bin[k] = i;
+      weight[k] = weighted[i];
+      lightness[k] = bins.ScaledLightness()[i];
+      a[k] = bins.LabA()[i];
+      b[k] = bins.LabB()[i];
+      chroma[k] = bins.Chroma()[i];
+      cost[k] = 1 - weighted[i];
+      ++k;
+    }
+    for (; k < padded; ++k) cost[k] = 1;  // padding: weight 0, never chosen
   }
 };
 
@@ -94,6 +99,37 @@ __attribute__((target("avx2"))) void AddPairCostsAvx2(Candidates& c, std::size_t
   }
 }
 
+// The first candidate of the lowest cost, as a plain scan finds it: a later
+// candidate must be strictly lower.
+std::size_t LowestPortable(const Candidates& c) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < c.count; ++i) {
+    if (c.cost[i] < c.cost[best]) best = i;
+  }
+  return best;
+}
+
+// The same: the least cost over four lanes (a NaN cost never wins, unless it
+// is the first), then its first position.
+__attribute__((target("avx2"))) std::size_t LowestAvx2(const Candidates& c) {
+  const double* cost = c.cost.data();
+  if (std::isnan(cost[0])) return 0;
+  __m256d least = _mm256_set1_pd(cost[0]);
+  std::size_t i = 0;
+  for (; i + 4 <= c.count; i += 4) least = _mm256_min_pd(_mm256_loadu_pd(cost + i), least);
+  alignas(32) double lanes[4];
+  _mm256_store_pd(lanes, least);
+  double lowest = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+  for (; i < c.count; ++i) lowest = cost[i] < lowest ? cost[i] : lowest;
+  const __m256d wanted = _mm256_set1_pd(lowest);
+  for (i = 0; i + 4 <= c.count; i += 4) {
+    const int hits = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(cost + i), wanted, _CMP_EQ_OQ));
+    if (hits != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+  }
+  while (cost[i] != lowest) ++i;
+  return i;
+}
+
 }  // namespace
 
 void SelectThemeColors(const double* weighted, const ExtractionParams& params, uint32 count,
@@ -101,21 +137,14 @@ void SelectThemeColors(const double* weighted, const ExtractionParams& params, u
   const ThemeBins& bins = ThemeBins::Get();
   chosen.clear();
   Candidates c;
-  c.Reserve(static_cast<std::size_t>(std::count_if(weighted, weighted + kThemeBinCount, [](double w) { return w != 0; })));
-  for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
-    if (weighted[bin] != 0) c.Add(bin, weighted[bin], bins.Candidate(bin));
-  }
-  c.Pad();
+  c.Gather(weighted, bins);
   if (c.count == 0) return;
   const bool vector = ExtractorVectorCode();
 
   // Each cost is 1 - weight plus the pair costs against the colours chosen
   // so far, added in the order they were chosen.
   for (uint32 round = 0; round < count; ++round) {
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < c.count; ++i) {
-      if (c.cost[i] < c.cost[best]) best = i;
-    }
+    const std::size_t best = vector ? LowestAvx2(c) : LowestPortable(c);
     chosen.push_back({c.bin[best], c.weight[best]});
     if (round + 1 == count) break;
     if (vector) {
