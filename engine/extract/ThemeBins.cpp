@@ -112,7 +112,10 @@ uint32 ThemeBins::HueBin(uint32 rgb, int32 red, int32 green, int32 blue, int32 m
   if (h * denominator > numerator) --h;
   if ((h + 1) * denominator <= numerator) ++h;
   if (h * denominator == numerator) {
-    Color color(rgb);
+    // One colour value per thread, so that this rare case allocates nothing;
+    // a colour that is not black converts the same whatever it held before.
+    thread_local Color color(0);
+    color.SetARGB(rgb);
     return BinOfColor(color) / (kSaturationBinCount * kBrightnessBinCount);
   }
   return static_cast<uint32>(h);
