@@ -44,10 +44,11 @@ Snapshot Make(Kind kind) {
   Snapshot s;
   std::mt19937 rng(1234 + kind);
   std::uniform_int_distribution<uint32> byte(0, 255);
-  // Colours between bin centres, none within a squared distance of 12 of a
-  // bin's colour, in flat 64 x 64 patches: every pixel search runs to the end.
-  const std::array<uint32, 8> palette = {0xC8321Eu, 0x2D8C5Au, 0x1E50B4u, 0xE6C84Bu,
-                                         0x6E2D82u, 0x9B9B91u, 0x3C2819u, 0xF08CA0u};
+  // Colours between bin centres, each at a squared distance of 100 or more
+  // from every bin's colour, in flat 64 x 64 patches: every pixel search runs
+  // to the end.
+  const std::array<uint32, 8> palette = {0xC8321Eu, 0x218054u, 0x1E50B4u, 0xE6C84Bu,
+                                         0x6E2D82u, 0x9B9B91u, 0x30310Du, 0xE4809Du};
   for (uint32 y = 0; y < kSide; ++y) {
     for (uint32 x = 0; x < kSide; ++x) {
       const size_t i = size_t{y} * kSide + x;
