@@ -1,0 +1,48 @@
+// The extractor's steps, each a function of its inputs, so that the
+// extractor, its benchmark and its tests drive the same code.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "engine/extract/BitmapData.h"
+#include "engine/extract/ExtractionParams.h"
+
+namespace tintoro {
+
+struct SamplePoint {
+  uint32 x;
+  uint32 y;
+};
+
+// A chosen candidate: its bin (which fixes its colour) and its weight.
+struct ChosenColor {
+  uint32 bin;
+  double weight;
+};
+
+// Counts every usable pixel of the bitmap into its bin of raw (kThemeBinCount
+// doubles, overwritten). A black pixel counts in the hue and saturation bins
+// of the last pixel before it that was not black (0 and 0 before any).
+void BuildThemeHistogram(const BitmapData& bitmap, double* raw);
+
+// Weights raw by the mood's (chromaWeight, brightnessWeight) into weighted
+// and returns how many bins are left non-zero after normalisation (0 when
+// the heaviest weight is 0.01 or less, and then the weights stay as they are).
+uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brightnessWeight, double* weighted);
+
+// Greedy choice of count colours from the non-zero bins of weighted, then
+// sorted by hue, saturation and brightness, each descending (ties keep the
+// order of choice).
+void SelectThemeColors(const double* weighted, const ExtractionParams& params, uint32 count,
+                       std::vector<ChosenColor>& chosen);
+
+// For each target colour (red, green, blue from 0 to 255), the first pixel in
+// row order at squared distance 12 or less, else the first closest one;
+// (0, 0) when the bitmap has no usable pixel. The bitmap is read once for
+// all targets.
+void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
+                       std::vector<SamplePoint>& points);
+
+}  // namespace tintoro

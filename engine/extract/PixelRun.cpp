@@ -1,0 +1,203 @@
+#include "engine/extract/PixelRun.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tintoro {
+namespace {
+
+bool& VectorCodeFlag() {
+  static bool enabled = __builtin_cpu_supports("avx2");
+  return enabled;
+}
+
+// The same single-precision steps as ZebBitmapData::Composite, for every
+// pixel of the run at once (alpha 255 leaves a channel as it is); a plain
+// loop that the compiler vectorises. For every alpha byte, alpha / 255.0f is
+// the single-precision rounding of alpha / 255.0 (a test checks all 256).
+__attribute__((target_clones("avx2", "default"))) void Composite(PixelRun& __restrict run) {
+  uint8 low[3] = {255, 255, 255};
+  uint8 high[3] = {0, 0, 0};
+  for (uint32 i = 0; i < run.count; ++i) {
+    const float a = static_cast<float>(run.alpha[i]) / 255.0f;
+    const float white = (1.0f - a) * 255.0f;
+    const int32 r = static_cast<int32>(static_cast<float>(run.red[i]) * a + white);
+    const int32 g = static_cast<int32>(static_cast<float>(run.green[i]) * a + white);
+    const int32 b = static_cast<int32>(static_cast<float>(run.blue[i]) * a + white);
+    run.red[i] = static_cast<uint8>(r > 255 ? 255 : r);
+    run.green[i] = static_cast<uint8>(g > 255 ? 255 : g);
+    run.blue[i] = static_cast<uint8>(b > 255 ? 255 : b);
+    low[0] = std::min(low[0], run.red[i]);
+    low[1] = std::min(low[1], run.green[i]);
+    low[2] = std::min(low[2], run.blue[i]);
+    high[0] = std::max(high[0], run.red[i]);
+    high[1] = std::max(high[1], run.green[i]);
+    high[2] = std::max(high[2], run.blue[i]);
+  }
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = low[c];
+    run.high[c] = high[c];
+  }
+}
+
+// Marks masked pixels unusable; returns whether any pixel stays usable.
+bool ApplyMask(const uint8* __restrict mask, uint32 stride, PixelRun& __restrict run) {
+  uint8 usable = 0;
+  for (uint32 i = 0; i < run.count; ++i) {
+    run.unusable[i] |= mask[i * stride] == 0 ? 0xFF : 0;
+    usable |= static_cast<uint8>(~run.unusable[i]);
+  }
+  return usable != 0;
+}
+
+// Four-byte pixels (alpha, red, green, blue) into columns, one pixel at a time.
+void SplitPortable(const uint8* pixels, PixelRun& run, bool& translucent) {
+  uint8 usable = 0;
+  uint8 partial = 0;
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = 255;
+    run.high[c] = 0;
+  }
+  for (uint32 i = 0; i < run.count; ++i) {
+    const uint8* p = pixels + 4 * i;
+    run.alpha[i] = p[0];
+    run.red[i] = p[1];
+    run.green[i] = p[2];
+    run.blue[i] = p[3];
+    run.unusable[i] = p[0] == 0 ? 0xFF : 0;
+    usable |= p[0];
+    partial |= static_cast<uint8>(p[0] - 1) < 254 ? 1 : 0;
+    for (int c = 0; c < 3; ++c) {
+      run.low[c] = std::min(run.low[c], p[c + 1]);
+      run.high[c] = std::max(run.high[c], p[c + 1]);
+    }
+  }
+  run.usable = usable != 0;
+  translucent = partial != 0;
+}
+
+// The least (or greatest) of 32 bytes, folding halves together.
+template <class Fold>
+__attribute__((target("avx2"))) uint8 FoldBytes(__m256i v, Fold fold) {
+  __m128i x = fold(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  x = fold(x, _mm_srli_si128(x, 8));
+  x = fold(x, _mm_srli_si128(x, 4));
+  x = fold(x, _mm_srli_si128(x, 2));
+  x = fold(x, _mm_srli_si128(x, 1));
+  return static_cast<uint8>(_mm_cvtsi128_si32(x));
+}
+
+// The same, 32 pixels at a time: each 128-bit half of four loads is sorted
+// into alpha, red, green and blue words, then the words are transposed into
+// 32-byte columns. Pixels past the run (up to the padding) are read from a
+// zeroed copy.
+__attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& run, bool& translucent) {
+  const __m256i byChannel = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1,
+                                             5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+  const __m256i halves = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi8(-1);
+  alignas(32) uint8 tail[128];
+  __m256i low[3] = {opaque, opaque, opaque};
+  __m256i high[3] = {zero, zero, zero};
+  __m256i anyAlpha = zero;
+  __m256i anyPartial = zero;
+  for (uint32 i = 0; i < run.padded; i += 32) {
+    const uint8* src = pixels + 4 * i;
+    if (i + 32 > run.count) {
+      std::memset(tail, 0, sizeof tail);
+      std::memcpy(tail, src, 4 * (run.count - i));
+      src = tail;
+    }
+    __m256i v[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 32 * k));
+      v[k] = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(raw, byChannel), halves);  // A R G B quads
+    }
+    const __m256i t0 = _mm256_unpacklo_epi64(v[0], v[1]);
+    const __m256i t1 = _mm256_unpackhi_epi64(v[0], v[1]);
+    const __m256i t2 = _mm256_unpacklo_epi64(v[2], v[3]);
+    const __m256i t3 = _mm256_unpackhi_epi64(v[2], v[3]);
+    const __m256i a = _mm256_permute2x128_si256(t0, t2, 0x20);
+    const __m256i r = _mm256_permute2x128_si256(t1, t3, 0x20);
+    const __m256i g = _mm256_permute2x128_si256(t0, t2, 0x31);
+    const __m256i b = _mm256_permute2x128_si256(t1, t3, 0x31);
+    const __m256i transparent = _mm256_cmpeq_epi8(a, zero);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(run.alpha + i), a);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(run.red + i), r);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(run.green + i), g);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(run.blue + i), b);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(run.unusable + i), transparent);
+    const __m256i channel[3] = {r, g, b};
+    for (int c = 0; c < 3; ++c) {
+      low[c] = _mm256_min_epu8(low[c], channel[c]);
+      high[c] = _mm256_max_epu8(high[c], channel[c]);
+    }
+    anyAlpha = _mm256_or_si256(anyAlpha, a);
+    anyPartial = _mm256_or_si256(anyPartial, _mm256_andnot_si256(_mm256_or_si256(transparent, _mm256_cmpeq_epi8(a, opaque)), opaque));
+  }
+  run.usable = !_mm256_testz_si256(anyAlpha, anyAlpha);
+  translucent = !_mm256_testz_si256(anyPartial, anyPartial);
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = FoldBytes(low[c], [](__m128i x, __m128i y) { return _mm_min_epu8(x, y); });
+    run.high[c] = FoldBytes(high[c], [](__m128i x, __m128i y) { return _mm_max_epu8(x, y); });
+  }
+}
+
+}  // namespace
+
+bool ExtractorVectorCode() { return VectorCodeFlag(); }
+
+void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2"); }
+
+PixelRunReader::PixelRunReader(const BitmapData& bitmap)
+    : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {}
+
+void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const {
+  run.count = count;
+  run.padded = (count + PixelRun::kLanes - 1) / PixelRun::kLanes * PixelRun::kLanes;
+  if (zeb_ != nullptr && zeb_->GetBytesPerPixel() == 4 && zeb_->GetPixels() != nullptr) {
+    ReadSnapshot(uint64{y} * zeb_->GetWidth() + x, run);
+  } else {
+    ReadPacked(x, y, run);
+  }
+  for (uint32 i = count; i < run.padded; ++i) {
+    run.red[i] = run.green[i] = run.blue[i] = run.alpha[i] = 0;
+    run.unusable[i] = 0xFF;
+  }
+}
+
+void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
+  bool translucent = false;
+  if (ExtractorVectorCode()) {
+    SplitAvx2(zeb_->GetPixels() + index * 4, run, translucent);
+  } else {
+    SplitPortable(zeb_->GetPixels() + index * 4, run, translucent);
+  }
+  if (const uint8* mask = zeb_->GetMask()) {
+    const uint32 stride = zeb_->GetMaskBytesPerPixel();
+    run.usable = ApplyMask(mask + index * stride, stride, run);
+  }
+  if (translucent && run.usable) Composite(run);
+}
+
+void PixelRunReader::ReadPacked(uint32 x, uint32 y, PixelRun& run) const {
+  run.usable = false;
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = 0;
+    run.high[c] = 255;
+  }
+  for (uint32 i = 0; i < run.count; ++i) {
+    const uint32 p = bitmap_.GetPixel(static_cast<int32>(x + i), static_cast<int32>(y));
+    run.alpha[i] = static_cast<uint8>(p >> 24);
+    run.red[i] = static_cast<uint8>(p >> 16);
+    run.green[i] = static_cast<uint8>(p >> 8);
+    run.blue[i] = static_cast<uint8>(p);
+    run.unusable[i] = (p >> 24) == 0 ? 0xFF : 0;
+    run.usable |= (p >> 24) != 0;
+  }
+}
+
+}  // namespace tintoro

@@ -1,0 +1,55 @@
+// tintoro::PixelRun and PixelRunReader: a run of pixels of one row, decoded
+// into columns of red, green and blue for the extractor's full-bitmap passes.
+//
+// The values are exactly those GetPixel returns; unusable[i] is 0xFF where
+// GetPixel's alpha byte is 0 (transparent, masked) and 0 elsewhere. Columns
+// are padded with unusable pixels to a multiple of kLanes, so vector loops
+// need no tail. Snapshot bitmaps are decoded straight from their bytes; any
+// other bitmap through GetPixel.
+#pragma once
+
+#include "engine/extract/BitmapData.h"
+#include "engine/extract/ZebBitmapData.h"
+
+namespace tintoro {
+
+struct PixelRun {
+  static constexpr uint32 kSize = 512;
+  static constexpr uint32 kLanes = 32;
+
+  uint32 count = 0;    // pixels in the run
+  uint32 padded = 0;   // count rounded up to kLanes
+  bool usable = false; // whether any pixel of the run is usable
+  // Bounds of red, green and blue that hold every usable pixel of the run
+  // (not always the tightest: unusable pixels may widen them).
+  uint8 low[3] = {0, 0, 0};
+  uint8 high[3] = {255, 255, 255};
+  alignas(32) uint8 red[kSize];
+  alignas(32) uint8 green[kSize];
+  alignas(32) uint8 blue[kSize];
+  alignas(32) uint8 unusable[kSize];
+  alignas(32) uint8 alpha[kSize];
+};
+
+class PixelRunReader {
+ public:
+  explicit PixelRunReader(const BitmapData& bitmap);
+
+  // Decodes pixels (x .. x + count - 1, y), which lie inside the bitmap;
+  // count is at most PixelRun::kSize.
+  void Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const;
+
+ private:
+  void ReadPacked(uint32 x, uint32 y, PixelRun& run) const;
+  void ReadSnapshot(uint64 index, PixelRun& run) const;
+
+  const BitmapData& bitmap_;
+  const ZebBitmapData* zeb_;
+};
+
+// Whether the extractor's passes use AVX2 code; on by default where the
+// processor has it. Tests turn it off to check the portable code too.
+bool ExtractorVectorCode();
+void SetExtractorVectorCode(bool enabled);
+
+}  // namespace tintoro

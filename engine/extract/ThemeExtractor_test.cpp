@@ -1,0 +1,587 @@
+#include "engine/extract/ThemeExtractor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/extract/PixelRun.h"
+#include "engine/extract/ThemeBins.h"
+#include "engine/extract/ZebBitmapData.h"
+
+namespace tintoro {
+namespace {
+
+// ---------------------------------------------------------------------------
+// A plain reading of the extraction: one colour value for the histogram pass,
+// colour values for every candidate, full scans for the nearest pixels.
+
+double Smooth(double t) { return t < 0 ? 0 : t > 1 ? 1 : 3 * t * t - 2 * t * t * t; }
+
+double P(double x, double w) {
+  const double f = (w < 0 ? 255 - x : x) / 255;
+  const double m = std::fabs(w) < 0.5 ? 2 * std::fabs(w) : 1;
+  const double e = std::fabs(w) < 0.5 ? 0 : 2 * std::fabs(w) - 1;
+  return std::pow(Smooth(f) * m + (1 - m), 3 * e + 1);
+}
+
+struct Candidate {
+  Color color;
+  double weight;
+};
+
+class ReferenceExtractor {
+ public:
+  ReferenceExtractor() : raw_(40960, 0), weighted_(40960, 0) {}
+
+  void Extract(BitmapData* bitmap, const ExtractionParams& params, uint32 count) {
+    bitmap_ = bitmap;
+    results_.clear();
+    points_.clear();
+    std::fill(raw_.begin(), raw_.end(), 0);
+    Color pixelColor(0);
+    for (uint64 y = 0; y < bitmap->GetHeight(); ++y) {
+      for (uint64 x = 0; x < bitmap->GetWidth(); ++x) {
+        const uint32 p = bitmap->GetPixel(static_cast<int32>(x), static_cast<int32>(y));
+        if ((p >> 24) == 0) continue;
+        pixelColor.SetARGB(p);
+        const ColorHSB& hsb = pixelColor.GetHSB();
+        const int h = static_cast<int>(hsb.hue() * 255 / 256 * 64);
+        const int s = static_cast<int>(hsb.saturation() * 255 / 256 * 64);
+        const int v = static_cast<int>(hsb.brightness() * 255 / 256 * 10);
+        raw_[(h * 64 + s) * 10 + v] += 1;
+      }
+    }
+    Finish(params, count);
+  }
+
+  void Reextract(const ExtractionParams& params, uint32 count) {
+    results_.clear();
+    points_.clear();
+    Finish(params, count);
+  }
+
+  std::vector<Color> results_;
+  std::vector<SamplePoint> points_;
+  std::vector<double> raw_;
+
+ private:
+  uint32 Weight(double a, double b) {
+    weighted_ = raw_;
+    double M = 0;
+    for (int h = 0; h < 64; ++h) {
+      for (int s = 0; s < 64; ++s) {
+        for (int v = 0; v < 10; ++v) {
+          double& n = weighted_[(h * 64 + s) * 10 + v];
+          if (n == 0) continue;
+          const double H = std::min(4 * h, 255), S = std::min(4 * s, 255);
+          const double V = std::trunc((v + 0.5) * 256 / 10);
+          Color c(0);
+          c.SetHSB(H / 256, S / 256, V / 256);
+          const double x = 2 * c.GetLab().a() - 1, y = 2 * c.GetLab().b() - 1;
+          const double chroma = 255 * std::sqrt((x * x + y * y) / 2);
+          n = n * std::max(0.001, P(chroma, a) * P(V, b) * Smooth(S / 30) * Smooth(V / 30));
+          M = std::max(M, n);
+        }
+      }
+    }
+    if (M <= 0.01) return 0;
+    uint32 count = 0;
+    for (double& w : weighted_) {
+      if (w == 0) continue;
+      w = w > 0.01 ? std::log(w / 0.01) / std::log(M / 0.01) : 0;
+      if (w != 0) ++count;
+    }
+    return count;
+  }
+
+  double Distance(Color& c1, Color& c2, const ExtractionParams& p) {
+    const double L1 = 100 * c1.GetLab().lightness(), A1 = 255 * c1.GetLab().a(), B1 = 255 * c1.GetLab().b();
+    const double L2 = 100 * c2.GetLab().lightness(), A2 = 255 * c2.GetLab().a(), B2 = 255 * c2.GetLab().b();
+    const double dL = 2.55 * L1 - 2.55 * L2, dA = A1 - A2, dB = B1 - B2;
+    const double C1 = std::sqrt(A1 * A1 + B1 * B1), C2 = std::sqrt(A2 * A2 + B2 * B2);
+    const double dC2 = (C1 - C2) * (C1 - C2);
+    return std::sqrt(p.distanceLightnessFactor * (dL * dL) + p.distanceChromaFactor * dC2 +
+                     (dA * dA + dB * dB - dC2));
+  }
+
+  double Pair(Candidate& c, Candidate& k, const ExtractionParams& p) {
+    const double huge = 1.7976931348623156e305;
+    if (c.weight < 1e-10 || k.weight < 1e-10) return huge;
+    const double d = Distance(c.color, k.color, p);
+    if (d < p.minDistance) return (1 - d / p.minDistance) * huge;
+    return (1 / d - 1 / p.minDistance) * p.repulsionWeight;
+  }
+
+  void Finish(const ExtractionParams& params, uint32 count) {
+    if (Weight(params.chromaWeight, params.brightnessWeight) < count) count = std::min(count, Weight(0, 0));
+    std::vector<Candidate> candidates;
+    for (int h = 0; h < 64; ++h) {
+      for (int s = 0; s < 64; ++s) {
+        for (int v = 0; v < 10; ++v) {
+          const double w = weighted_[(h * 64 + s) * 10 + v];
+          if (w == 0) continue;
+          Color c(0);
+          c.SetHSBScaled(std::trunc(4 * h * 1.411), std::min(std::trunc((4 * s + 0.5) * 0.392), 100.0),
+                         std::trunc((v + 0.5) * 25.6 * 0.392));
+          candidates.push_back({c, w});
+        }
+      }
+    }
+    std::vector<Candidate> chosen;
+    for (uint32 round = 0; round < count && !candidates.empty(); ++round) {
+      std::size_t best = 0;
+      double bestCost = 0;
+      for (std::size_t i = 0; i < candidates.size(); ++i) {
+        double cost = 1 - candidates[i].weight;
+        for (Candidate& k : chosen) cost += Pair(candidates[i], k, params);
+        if (i == 0 || cost < bestCost) {
+          best = i;
+          bestCost = cost;
+        }
+      }
+      chosen.push_back(candidates[best]);
+    }
+    struct Keyed {
+      double hue, saturation, brightness;
+      std::size_t index;
+    };
+    std::vector<Keyed> keyed;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      const ColorHSB& hsb = chosen[i].color.GetHSB();
+      keyed.push_back({hsb.hue() * 360, hsb.saturation() * 100, hsb.brightness() * 100, i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.hue != b.hue) return a.hue > b.hue;
+      if (a.saturation != b.saturation) return a.saturation > b.saturation;
+      return a.brightness > b.brightness;
+    });
+    std::vector<Candidate> sorted;
+    for (const Keyed& k : keyed) sorted.push_back(chosen[k.index]);
+    chosen = sorted;
+    for (Candidate& c : chosen) {
+      results_.push_back(c.color);
+      points_.push_back(Nearest(c.color));
+    }
+  }
+
+  SamplePoint Nearest(Color& color) {
+    const int r = static_cast<int>(255 * color.GetRGB().red());
+    const int g = static_cast<int>(255 * color.GetRGB().green());
+    const int b = static_cast<int>(255 * color.GetRGB().blue());
+    SamplePoint best{0, 0};
+    long bestD = -1;
+    for (uint64 y = 0; y < bitmap_->GetHeight(); ++y) {
+      for (uint64 x = 0; x < bitmap_->GetWidth(); ++x) {
+        const uint32 p = bitmap_->GetPixel(static_cast<int32>(x), static_cast<int32>(y));
+        if ((p >> 24) == 0) continue;
+        const long dr = long((p >> 16) & 255) - r, dg = long((p >> 8) & 255) - g, db = long(p & 255) - b;
+        const long d = dr * dr + dg * dg + db * db;
+        if (bestD < 0 || d < bestD) {
+          bestD = d;
+          best = {static_cast<uint32>(x), static_cast<uint32>(y)};
+          if (bestD <= 12) return best;
+        }
+      }
+    }
+    return best;
+  }
+
+  BitmapData* bitmap_ = nullptr;
+  std::vector<double> weighted_;
+};
+
+// ---------------------------------------------------------------------------
+// Bitmaps.
+
+// Snapshot bytes (alpha, red, green, blue) and an optional mask.
+struct Snapshot {
+  uint32 width, height;
+  std::vector<uint8> bytes;
+  std::vector<uint8> mask;
+
+  Snapshot(uint32 w, uint32 h) : width(w), height(h), bytes(size_t{w} * h * 4, 0) {}
+  void Set(uint32 x, uint32 y, uint32 argb) {
+    uint8* p = &bytes[(size_t{y} * width + x) * 4];
+    p[0] = argb >> 24;
+    p[1] = argb >> 16;
+    p[2] = argb >> 8;
+    p[3] = argb;
+  }
+  ZebBitmapData Bitmap() const {
+    return ZebBitmapData(bytes.data(), 4, mask.empty() ? nullptr : mask.data(), 1, width, height);
+  }
+};
+
+// Any other pixel source, read through GetPixel only.
+class PackedBitmap : public BitmapData {
+ public:
+  PackedBitmap(uint32 w, uint32 h, std::vector<uint32> pixels)
+      : BitmapData(nullptr, w, h), pixels_(std::move(pixels)) {}
+  uint32 GetPixel(int32 x, int32 y) const override { return pixels_[size_t(y) * GetWidth() + x]; }
+
+ private:
+  std::vector<uint32> pixels_;
+};
+
+// The driver's sequence: Extract with Colorful, then Reextract per mood.
+const uint32 kMoodOrder[] = {kExtractionMoodColorful, kExtractionMoodDark, kExtractionMoodDeep,
+                             kExtractionMoodMuted, kExtractionMoodBright};
+
+ExtractionParams ParamsFor(uint32 mood) {
+  ExtractionParams params;
+  params.mood = mood;
+  ApplyMoodWeights(params);
+  return params;
+}
+
+void ExpectSame(ThemeExtractor& fast, ReferenceExtractor& ref, const std::string& what) {
+  ASSERT_EQ(fast.GetResults().size(), ref.results_.size()) << what;
+  ASSERT_EQ(fast.GetSamplePoints().size(), fast.GetResults().size()) << what;
+  for (std::size_t i = 0; i < ref.results_.size(); ++i) {
+    Color got = fast.GetResults()[i];
+    EXPECT_EQ(got.GetHSB().GetComponents(), ref.results_[i].GetHSB().GetComponents()) << what << " #" << i;
+    EXPECT_EQ(got.GetRGB().GetComponents(), ref.results_[i].GetRGB().GetComponents()) << what << " #" << i;
+    EXPECT_EQ(fast.GetSamplePoints()[i].x, ref.points_[i].x) << what << " #" << i;
+    EXPECT_EQ(fast.GetSamplePoints()[i].y, ref.points_[i].y) << what << " #" << i;
+  }
+}
+
+// The driver's sequence on both, with the vector code and without.
+void ExpectAllMoodsSame(BitmapData& bitmap, uint32 count, const std::string& what) {
+  ReferenceExtractor ref;
+  std::vector<std::vector<Color>> results;
+  std::vector<std::vector<SamplePoint>> points;
+  ref.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
+  results.push_back(ref.results_);
+  points.push_back(ref.points_);
+  for (int m = 1; m < 5; ++m) {
+    ref.Reextract(ParamsFor(kMoodOrder[m]), count);
+    results.push_back(ref.results_);
+    points.push_back(ref.points_);
+  }
+  const bool saved = ExtractorVectorCode();
+  for (bool vector : {true, false}) {
+    SetExtractorVectorCode(vector);
+    const std::string label = what + (vector ? " (vector)" : " (portable)");
+    std::vector<double> raw(kThemeBinCount, -1);
+    BuildThemeHistogram(bitmap, raw.data());
+    EXPECT_EQ(raw, ref.raw_) << label << " histogram";
+    ThemeExtractor fast;
+    for (int m = 0; m < 5; ++m) {
+      if (m == 0) {
+        fast.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
+      } else {
+        fast.Reextract(ParamsFor(kMoodOrder[m]), count);
+      }
+      ref.results_ = results[m];
+      ref.points_ = points[m];
+      ExpectSame(fast, ref, label + " mood " + std::to_string(kMoodOrder[m]));
+    }
+  }
+  SetExtractorVectorCode(saved);
+}
+
+uint32 Random(std::mt19937& rng, uint32 below) { return std::uniform_int_distribution<uint32>(0, below - 1)(rng); }
+
+// ---------------------------------------------------------------------------
+
+TEST(ThemeExtractorTest, MatchesPlainReadingOnRandomBitmaps) {
+  std::mt19937 rng(20261227);
+  for (int round = 0; round < 60; ++round) {
+    const uint32 w = 1 + Random(rng, 40), h = 1 + Random(rng, 30);
+    Snapshot snap(w, h);
+    const int kind = round % 6;
+    std::vector<uint32> palette;
+    for (uint32 i = 0; i < 1 + Random(rng, 8); ++i) palette.push_back(0xFF000000u | Random(rng, 0x1000000));
+    palette.push_back(0xFF000000u);  // black takes the previous pixel's hue
+    for (uint32 y = 0; y < h; ++y) {
+      for (uint32 x = 0; x < w; ++x) {
+        uint32 p = 0;
+        switch (kind) {
+          case 0: p = 0xFF000000u | Random(rng, 0x1000000); break;                          // noise
+          case 1: p = palette[Random(rng, palette.size())]; break;                        // palette
+          case 2: p = Random(rng, 0x100) << 24 | Random(rng, 0x1000000); break;           // any alpha
+          case 3: p = 0xFF000000u | (x * 255 / w) << 16 | (y * 255 / h) << 8 | 0x40; break;  // gradient
+          case 4: {  // greys, blacks and a few near-bin-edge colours
+            const uint32 g = Random(rng, 4) == 0 ? 0 : Random(rng, 256);
+            p = Random(rng, 5) == 0 ? 0xFF000000u | Random(rng, 0x1000000) : 0xFF000000u | g * 0x010101;
+            break;
+          }
+          default: p = palette[(x / 3 + y) % palette.size()] & (Random(rng, 7) == 0 ? 0x80FFFFFFu : ~0u); break;
+        }
+        snap.Set(x, y, p);
+      }
+    }
+    if (round % 4 == 1) {
+      snap.mask.resize(size_t{w} * h);
+      for (uint8& m : snap.mask) m = Random(rng, 3) == 0 ? 0 : 200;
+    }
+    ZebBitmapData bitmap = snap.Bitmap();
+    ExpectAllMoodsSame(bitmap, 5, "round " + std::to_string(round));
+    if (HasFailure()) return;
+  }
+}
+
+TEST(ThemeExtractorTest, MatchesPlainReadingForOtherSourcesAndCounts) {
+  std::mt19937 rng(7);
+  for (uint32 count : {0u, 1u, 3u, 8u, 12u}) {
+    std::vector<uint32> pixels(23 * 17);
+    for (uint32& p : pixels) {
+      // Alpha bytes other than 0 and 255 pass through other pixel sources.
+      p = (Random(rng, 3) == 0 ? 0x7Fu : 0xFFu) << 24 | Random(rng, 0x1000000);
+      if (Random(rng, 9) == 0) p = 0;
+    }
+    PackedBitmap bitmap(23, 17, pixels);
+    ExpectAllMoodsSame(bitmap, count, "count " + std::to_string(count));
+  }
+}
+
+TEST(ThemeExtractorTest, MatchesPlainReadingOnWideRows) {
+  // Rows longer than one read run, close matches late in the bitmap.
+  Snapshot snap(1500, 3);
+  for (uint32 x = 0; x < 1500; ++x) {
+    for (uint32 y = 0; y < 3; ++y) snap.Set(x, y, 0xFF000000u | (x % 700) * 0x17 << 8 | (y * 90));
+  }
+  snap.Set(1499, 2, 0xFFFF0000u);
+  ZebBitmapData bitmap = snap.Bitmap();
+  ExpectAllMoodsSame(bitmap, 5, "wide");
+}
+
+TEST(ThemeExtractorTest, MatchesPlainReadingOnFlatPatches) {
+  // Patches of one colour, aligned and not, with black after colours (it
+  // takes their hue), transparent patches and colours whose bins sit exactly
+  // on a boundary of the floating-point reading.
+  const uint32 colours[] = {0xFF3060C0u, 0xFF000000u, 0x00123456u, 0xFFFFFBFBu, 0xFF000000u,
+                            0xFFE0A020u, 0xFF808080u, 0xFF00FF00u, 0x80FF0000u, 0xFF000000u};
+  Snapshot snap(640, 7);
+  for (uint32 y = 0; y < 7; ++y) {
+    for (uint32 x = 0; x < 640; ++x) {
+      const uint32 patch = y < 4 ? x / 32 + y : (x + 16 * y) / 48;
+      snap.Set(x, y, colours[patch % 10]);
+    }
+  }
+  ZebBitmapData plain = snap.Bitmap();
+  ExpectAllMoodsSame(plain, 5, "patches");
+  snap.mask.assign(640 * 7, 255);
+  for (uint32 i = 0; i < 640 * 7; i += 7) snap.mask[i] = 0;
+  for (uint32 x = 64; x < 128; ++x) snap.mask[x] = 0;  // two whole masked blocks
+  ZebBitmapData masked = snap.Bitmap();
+  ExpectAllMoodsSame(masked, 5, "masked patches");
+}
+
+TEST(ThemeExtractorTest, NoUsablePixelGivesNothing) {
+  Snapshot transparent(6, 4);  // all alpha 0
+  Snapshot masked(6, 4);
+  for (uint32 i = 0; i < 24; ++i) masked.Set(i % 6, i / 6, 0xFFFF0000u);
+  masked.mask.assign(24, 0);
+  for (Snapshot* snap : {&transparent, &masked}) {
+    ZebBitmapData bitmap = snap->Bitmap();
+    ThemeExtractor extractor;
+    extractor.Extract(&bitmap, ParamsFor(0), 5);
+    EXPECT_TRUE(extractor.GetResults().empty());
+    EXPECT_TRUE(extractor.GetSamplePoints().empty());
+  }
+}
+
+TEST(ThemeExtractorTest, NilAndEmptyBitmapsGiveNothing) {
+  ThemeExtractor extractor;
+  extractor.Reextract(ParamsFor(0), 5);  // before any Extract
+  EXPECT_TRUE(extractor.GetResults().empty());
+
+  extractor.Extract(nullptr, ParamsFor(0), 5);
+  EXPECT_TRUE(extractor.GetResults().empty());
+  extractor.Reextract(ParamsFor(1), 5);
+  EXPECT_TRUE(extractor.GetResults().empty());
+
+  Snapshot empty(0, 0);
+  ZebBitmapData bitmap = empty.Bitmap();
+  extractor.Extract(&bitmap, ParamsFor(0), 5);
+  extractor.Reextract(ParamsFor(2), 5);
+  EXPECT_TRUE(extractor.GetResults().empty());
+  EXPECT_TRUE(extractor.GetSamplePoints().empty());
+}
+
+TEST(ThemeExtractorTest, OneSaturatedColourGivesOneResult) {
+  Snapshot snap(4, 3);  // 12 pixels: more than ten
+  for (uint32 i = 0; i < 12; ++i) snap.Set(i % 4, i / 4, 0xFF2040FFu);
+  snap.Set(2, 1, 0);  // one transparent pixel leaves eleven
+  ZebBitmapData bitmap = snap.Bitmap();
+  ThemeExtractor extractor;
+  extractor.Extract(&bitmap, ParamsFor(0), 5);
+  ASSERT_EQ(extractor.GetResults().size(), 1u);
+  EXPECT_EQ(extractor.GetSamplePoints()[0].x, 0u);
+  EXPECT_EQ(extractor.GetSamplePoints()[0].y, 0u);
+  for (uint32 mood : {1u, 2u, 3u, 4u}) {
+    extractor.Reextract(ParamsFor(mood), 5);
+    EXPECT_EQ(extractor.GetResults().size(), 1u) << mood;
+  }
+}
+
+TEST(ThemeExtractorTest, TenOrFewerGreyPixelsGiveNothingButElevenDo) {
+  for (uint32 grey : {0x000000u, 0x808080u, 0xFFFFFFu}) {
+    for (uint32 pixels : {10u, 11u}) {
+      Snapshot snap(pixels, 1);
+      for (uint32 x = 0; x < pixels; ++x) snap.Set(x, 0, 0xFF000000u | grey);
+      ZebBitmapData bitmap = snap.Bitmap();
+      ThemeExtractor extractor;
+      extractor.Extract(&bitmap, ParamsFor(0), 5);
+      EXPECT_EQ(extractor.GetResults().size(), pixels == 10 ? 0u : 1u) << std::hex << grey << " x" << pixels;
+    }
+  }
+}
+
+TEST(ThemeExtractorTest, TooFewBinsForTheMoodFallsBackToNoPreference) {
+  // A few pixels each of bright saturated colours (each bin weighs at most
+  // 10 x 0.001 for Dark and is dropped) and many of one dark red: Dark keeps
+  // too few bins and the unweighted pass brings the others back.
+  Snapshot snap(20, 7);
+  const uint32 bright[] = {0xFFFF2000u, 0xFF00E0FFu, 0xFF30FF30u, 0xFFFFFF40u, 0xFFF020F0u};
+  for (uint32 i = 0; i < 140; ++i) snap.Set(i % 20, i / 20, i < 40 ? bright[i % 5] : 0xFF601010u);
+  ZebBitmapData bitmap = snap.Bitmap();
+
+  std::vector<double> raw(kThemeBinCount), weighted(kThemeBinCount);
+  BuildThemeHistogram(bitmap, raw.data());
+  const ExtractionParams dark = ParamsFor(kExtractionMoodDark);
+  const uint32 moodBins = WeightThemeHistogram(raw.data(), dark.chromaWeight, dark.brightnessWeight, weighted.data());
+  const uint32 plainBins = WeightThemeHistogram(raw.data(), 0, 0, weighted.data());
+  ASSERT_LT(moodBins, 5u);
+  ASSERT_GT(plainBins, moodBins);
+
+  ThemeExtractor extractor;
+  extractor.Extract(&bitmap, ParamsFor(0), 5);
+  extractor.Reextract(dark, 5);
+  EXPECT_EQ(extractor.GetResults().size(), std::min(5u, plainBins));
+  ExpectAllMoodsSame(bitmap, 5, "fallback");
+}
+
+TEST(ThemeExtractorTest, TiesGoToTheFirstCandidate) {
+  // Greys weigh 0.001 a pixel whatever their brightness: equal counts give
+  // equal weights, and the first bin in index order (the darkest) wins.
+  Snapshot snap(20, 3);
+  const uint32 greys[] = {0xFFC0C0C0u, 0xFF404040u, 0xFF909090u};
+  for (uint32 i = 0; i < 60; ++i) snap.Set(i % 20, i / 20, greys[i / 20]);
+  ZebBitmapData bitmap = snap.Bitmap();
+  ThemeExtractor extractor;
+  extractor.Extract(&bitmap, ParamsFor(0), 1);
+  ASSERT_EQ(extractor.GetResults().size(), 1u);
+  EXPECT_EQ(extractor.GetSamplePoints()[0].y, 1u);  // the row of 0x404040
+  for (uint32 count : {1u, 2u, 3u}) ExpectAllMoodsSame(bitmap, count, "ties " + std::to_string(count));
+}
+
+TEST(ThemeExtractorTest, ReextractReadsTheCurrentPixels) {
+  Snapshot snap(8, 8);
+  for (uint32 i = 0; i < 64; ++i) snap.Set(i % 8, i / 8, i < 32 ? 0xFFE02020u : 0xFF2020E0u);
+  ZebBitmapData bitmap = snap.Bitmap();
+  ThemeExtractor fast;
+  ReferenceExtractor ref;
+  fast.Extract(&bitmap, ParamsFor(0), 5);
+  ref.Extract(&bitmap, ParamsFor(0), 5);
+  ExpectSame(fast, ref, "before");
+  const std::vector<SamplePoint> before = fast.GetSamplePoints();
+
+  // The histogram stays; the pixel search sees the new pixels.
+  for (uint32 i = 0; i < 64; ++i) snap.Set(i % 8, i / 8, i < 32 ? 0xFF2020E0u : 0xFFE02020u);
+  fast.Reextract(ParamsFor(0), 5);
+  ref.Reextract(ParamsFor(0), 5);
+  ExpectSame(fast, ref, "after");
+  ASSERT_EQ(fast.GetSamplePoints().size(), before.size());
+  bool moved = false;
+  for (std::size_t i = 0; i < before.size(); ++i) moved |= before[i].y != fast.GetSamplePoints()[i].y;
+  EXPECT_TRUE(moved);
+}
+
+TEST(ThemeExtractorTest, NearestPixelIsTheFirstCloseEnoughNotTheClosest) {
+  // Candidate for a pure-ish red bin; pixels at squared distance 12, then 0.
+  ThemeExtractor probe;
+  Snapshot one(11, 1);
+  for (uint32 x = 0; x < 11; ++x) one.Set(x, 0, 0xFFFF0000u);
+  ZebBitmapData oneBitmap = one.Bitmap();
+  probe.Extract(&oneBitmap, ParamsFor(0), 5);
+  ASSERT_EQ(probe.GetResults().size(), 1u);
+  Color target = probe.GetResults()[0];
+  const int r = static_cast<int>(255 * target.GetRGB().red());
+  const int g = static_cast<int>(255 * target.GetRGB().green());
+  const int b = static_cast<int>(255 * target.GetRGB().blue());
+
+  Snapshot snap(30, 2);
+  for (uint32 i = 0; i < 60; ++i) snap.Set(i % 30, i / 30, 0xFFFF0000u);
+  auto packed = [](int red, int green, int blue) {
+    return 0xFF000000u | uint32(std::clamp(red, 0, 255)) << 16 | uint32(std::clamp(green, 0, 255)) << 8 |
+           uint32(std::clamp(blue, 0, 255));
+  };
+  const bool up = r < 253;
+  snap.Set(3, 0, packed(r + (up ? 4 : -4), g, b));            // 16: closer than the rest, not close enough
+  snap.Set(7, 1, packed(r + (up ? 2 : -2), g + 2, b + 2));    // 12: stops here
+  snap.Set(9, 1, packed(r, g, b));                             // 0, but later
+  ZebBitmapData bitmap = snap.Bitmap();
+  std::vector<SamplePoint> points;
+  FindNearestPixels(bitmap, {{r, g, b}}, points);
+  ASSERT_EQ(points.size(), 1u);
+  if (g + 2 <= 255 && b + 2 <= 255) {
+    EXPECT_EQ(points[0].x, 7u);
+    EXPECT_EQ(points[0].y, 1u);
+  }
+  // Without a close-enough pixel: the first of the closest.
+  snap.Set(7, 1, 0xFFFF0000u);
+  snap.Set(9, 1, 0xFFFF0000u);
+  snap.Set(5, 1, packed(r + (up ? 4 : -4), g, b));
+  FindNearestPixels(bitmap, {{r, g, b}, {r, g, b}}, points);
+  ASSERT_EQ(points.size(), 2u);
+  for (const SamplePoint& p : points) {
+    EXPECT_EQ(p.x, 3u);
+    EXPECT_EQ(p.y, 0u);
+  }
+}
+
+TEST(ThemeExtractorTest, SameInputSameOutput) {
+  std::mt19937 rng(99);
+  Snapshot snap(64, 48);
+  for (uint32 i = 0; i < 64 * 48; ++i) snap.Set(i % 64, i / 64, 0xFF000000u | Random(rng, 0x1000000));
+  ZebBitmapData bitmap = snap.Bitmap();
+  ThemeExtractor first, second;
+  for (int m = 0; m < 5; ++m) {
+    if (m == 0) {
+      first.Extract(&bitmap, ParamsFor(0), 5);
+      second.Extract(&bitmap, ParamsFor(0), 5);
+      second.Extract(&bitmap, ParamsFor(0), 5);  // again: nothing carried over
+    } else {
+      first.Reextract(ParamsFor(kMoodOrder[m]), 5);
+      second.Reextract(ParamsFor(kMoodOrder[m]), 5);
+    }
+    ASSERT_EQ(first.GetResults().size(), 5u);
+    ASSERT_EQ(second.GetResults().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      Color a = first.GetResults()[i], b = second.GetResults()[i];
+      EXPECT_EQ(a.GetRGB().GetComponents(), b.GetRGB().GetComponents());
+      EXPECT_EQ(first.GetSamplePoints()[i].x, second.GetSamplePoints()[i].x);
+      EXPECT_EQ(first.GetSamplePoints()[i].y, second.GetSamplePoints()[i].y);
+    }
+  }
+}
+
+TEST(ThemeExtractorTest, MoodWeightsTable) {
+  struct Case {
+    uint32 mood;
+    double chroma, brightness;
+  } cases[] = {{0, 0.5, 0}, {1, 0.88, 0.75}, {2, -0.8, -0.8}, {3, -0.8, 0.6}, {4, 0.6, -0.7}, {5, 0.5, 0}, {99, 0.5, 0}};
+  for (const Case& c : cases) {
+    ExtractionParams params;
+    params.chromaWeight = 7;
+    params.mood = c.mood;
+    ApplyMoodWeights(params);
+    EXPECT_EQ(params.chromaWeight, c.chroma) << c.mood;
+    EXPECT_EQ(params.brightnessWeight, c.brightness) << c.mood;
+  }
+  ThemeExtractor extractor;
+  EXPECT_EQ(extractor.GetParams().minDistance, 4.0);
+  EXPECT_EQ(extractor.GetParams().repulsionWeight, 2.5);
+  EXPECT_EQ(extractor.GetParams().distanceChromaFactor, 0.23);
+  EXPECT_EQ(extractor.GetParams().distanceLightnessFactor, 0.04);
+}
+
+}  // namespace
+}  // namespace tintoro

@@ -1,0 +1,219 @@
+#include <immintrin.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/PixelRun.h"
+#include "engine/extract/ThemeBins.h"
+
+namespace tintoro {
+namespace {
+
+// Bin codes of a run: a bin, kSpare for an unusable pixel (a counter past
+// the bins that is never read), or one of two marks that the fix-up pass
+// replaces: kBlackCode, and kExactCode where the vector code leaves the
+// pixel to ThemeBins::BinOfRGB. Marked positions are listed as bits.
+constexpr uint32 kSpare = kThemeBinCount;
+constexpr uint32 kBlackCode = 0xFFFE;
+constexpr uint32 kExactCode = 0xFFFD;
+
+struct RunCodes {
+  static constexpr uint32 kBlock = 32;
+  alignas(32) uint32 code[PixelRun::kSize];
+  uint64 marked[PixelRun::kSize / 64];
+  uint32 uniform = 0;  // bit b: every pixel of block b is the same
+};
+
+void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
+  for (uint64& m : out.marked) m = 0;
+  out.uniform = 0;
+  for (uint32 i = 0; i < run.padded; ++i) {
+    const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
+    if (run.unusable[i] != 0) {
+      out.code[i] = kSpare;
+    } else if (rgb == 0) {
+      out.code[i] = kBlackCode;
+      out.marked[i / 64] |= uint64{1} << (i % 64);
+    } else {
+      out.code[i] = bins.BinOfRGB(rgb);
+    }
+  }
+}
+
+// Eight pixels at a time, the same integer reading of the bins as
+// ThemeBins::BinOfRGB: each bin is a floor of a small fraction, which single
+// precision divides exactly enough (the fraction is at least 1 / 6120 from a
+// whole number unless it is one). Whole-number cases, where the conversion's
+// rounding decides, are marked kExactCode.
+__attribute__((target("avx2"))) inline __m256i Widen8(const uint8* p) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+// Lanes of the block at i equal to its first.
+__attribute__((target("avx2"))) inline __m256i SameAsFirst(const uint8* column, uint32 i) {
+  const __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(column + i));
+  return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(column[i])));
+}
+
+__attribute__((target("avx2"))) bool UniformBlock(const PixelRun& run, uint32 i) {
+  const __m256i all = _mm256_and_si256(_mm256_and_si256(SameAsFirst(run.red, i), SameAsFirst(run.green, i)),
+                                       _mm256_and_si256(SameAsFirst(run.blue, i), SameAsFirst(run.unusable, i)));
+  return _mm256_movemask_epi8(all) == -1;
+}
+
+__attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i v128 = _mm256_set1_epi32(static_cast<int32>(bins.BrightnessBin(128)));
+  const __m256i c128 = _mm256_set1_epi32(128);
+  for (uint64& m : out.marked) m = 0;
+  out.uniform = 0;
+  for (uint32 i = 0; i < run.padded; i += 8) {
+    if (i % RunCodes::kBlock == 0 && UniformBlock(run, i)) {
+      // One colour for 32 pixels: one bin, written for all of them.
+      const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
+      const bool black = rgb == 0 && run.unusable[i] == 0;
+      const uint32 code = run.unusable[i] != 0 ? kSpare : black ? kBlackCode : bins.BinOfRGB(rgb);
+      std::fill(out.code + i, out.code + i + RunCodes::kBlock, code);
+      if (black) out.marked[i / 64] |= uint64{0xFFFFFFFF} << (i % 64);
+      out.uniform |= uint32{1} << (i / RunCodes::kBlock);
+      i += RunCodes::kBlock - 8;
+      continue;
+    }
+    const __m256i r = Widen8(run.red + i);
+    const __m256i g = Widen8(run.green + i);
+    const __m256i b = Widen8(run.blue + i);
+    const __m256i unusable = _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(run.unusable + i)));
+    const __m256i max = _mm256_max_epi32(r, _mm256_max_epi32(g, b));
+    const __m256i min = _mm256_min_epi32(r, _mm256_min_epi32(g, b));
+    const __m256i d = _mm256_sub_epi32(max, min);
+    const __m256i d2 = _mm256_add_epi32(d, d);
+    const __m256i d4 = _mm256_add_epi32(d2, d2);
+    const __m256i d6 = _mm256_add_epi32(d4, d2);
+
+    // Hue in sixths times 6d: red largest g - b (+ 6d below 0), else green
+    // b - r + 2d, else blue r - g + 4d.
+    const __m256i isRed = _mm256_cmpeq_epi32(r, max);
+    const __m256i isGreen = _mm256_andnot_si256(isRed, _mm256_cmpeq_epi32(g, max));
+    __m256i nRed = _mm256_sub_epi32(g, b);
+    nRed = _mm256_add_epi32(nRed, _mm256_and_si256(_mm256_cmpgt_epi32(zero, nRed), d6));
+    const __m256i nGreen = _mm256_add_epi32(_mm256_sub_epi32(b, r), d2);
+    const __m256i nBlue = _mm256_add_epi32(_mm256_sub_epi32(r, g), d4);
+    const __m256i n = _mm256_blendv_epi8(_mm256_blendv_epi8(nBlue, nGreen, isGreen), nRed, isRed);
+
+    const __m256i hueNum = _mm256_sub_epi32(_mm256_slli_epi32(n, 8), n);                         // 255 n
+    const __m256i hueDen = _mm256_add_epi32(_mm256_slli_epi32(d, 4), _mm256_slli_epi32(d, 3));  // 24 d
+    const __m256i grey = _mm256_cmpeq_epi32(d, zero);
+    __m256i h = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(hueNum), _mm256_cvtepi32_ps(hueDen)));
+    h = _mm256_andnot_si256(grey, h);
+    const __m256i hueWhole = _mm256_andnot_si256(
+        _mm256_or_si256(grey, _mm256_cmpeq_epi32(n, zero)),
+        _mm256_cmpeq_epi32(_mm256_mullo_epi32(h, hueDen), hueNum));
+
+    // Saturation bin floor(255 d / (4 max)), brightness bin floor(5 max / 128).
+    const __m256i satNum = _mm256_sub_epi32(_mm256_slli_epi32(d, 8), d);
+    const __m256i satDen = _mm256_slli_epi32(max, 2);
+    const __m256i black = _mm256_cmpeq_epi32(max, zero);
+    __m256i s = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(satNum), _mm256_cvtepi32_ps(satDen)));
+    s = _mm256_andnot_si256(_mm256_or_si256(grey, black), s);
+    const __m256i satWhole =
+        _mm256_andnot_si256(grey, _mm256_cmpeq_epi32(_mm256_mullo_epi32(s, satDen), satNum));
+    __m256i v = _mm256_srli_epi32(_mm256_add_epi32(_mm256_slli_epi32(max, 2), max), 7);
+    v = _mm256_blendv_epi8(v, v128, _mm256_cmpeq_epi32(max, c128));
+
+    // (h * 64 + s) * 10 + v
+    __m256i bin = _mm256_add_epi32(_mm256_slli_epi32(h, 6), s);
+    bin = _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(bin, 3), _mm256_slli_epi32(bin, 1)), v);
+    const __m256i exact = _mm256_or_si256(hueWhole, satWhole);
+    bin = _mm256_blendv_epi8(bin, _mm256_set1_epi32(kExactCode), exact);
+    bin = _mm256_blendv_epi8(bin, _mm256_set1_epi32(kBlackCode), black);
+    bin = _mm256_blendv_epi8(bin, _mm256_set1_epi32(kSpare), unusable);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out.code + i), bin);
+    const uint32 marks = static_cast<uint32>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(unusable, _mm256_or_si256(exact, black)))));
+    out.marked[i / 64] |= uint64{marks} << (i % 64);
+  }
+}
+
+}  // namespace
+
+void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
+  const ThemeBins& bins = ThemeBins::Get();
+  const bool vector = ExtractorVectorCode();
+  const PixelRunReader reader(bitmap);
+  const uint32 width = static_cast<uint32>(bitmap.GetWidth());
+  const uint32 height = static_cast<uint32>(bitmap.GetHeight());
+  // Two sets of 16-bit counters, for even and odd pixels, so that runs of
+  // one bin do not chain every increment on the one before; small enough
+  // to stay in L2 while the pixels stream past. They are emptied into the
+  // 32-bit totals before any of them can overflow.
+  std::vector<uint16> counts(2 * (kThemeBinCount + 1), 0);
+  uint16* const c0 = counts.data();
+  uint16* const c1 = c0 + kThemeBinCount + 1;
+  std::vector<uint32> totals(kThemeBinCount, 0);
+  uint32 sinceFlush = 0;
+  auto flush = [&] {
+    for (uint32 i = 0; i < kThemeBinCount; ++i) totals[i] += uint32{c0[i]} + c1[i];
+    std::fill(counts.begin(), counts.end(), 0);
+    sinceFlush = 0;
+  };
+  PixelRun run;
+  RunCodes codes;
+
+  // A black pixel keeps the hue and saturation of the last one before it
+  // that was not black: its bin is that one's with brightness 0. A black
+  // pixel's own bin has brightness 0, so the last usable pixel before it
+  // gives the same, black or not.
+  uint32 lastUsable = 0;
+  for (uint32 y = 0; y < height; ++y) {
+    for (uint32 x = 0; x < width; x += PixelRun::kSize) {
+      reader.Read(x, y, std::min(PixelRun::kSize, width - x), run);
+      if (!run.usable) continue;
+      if (sinceFlush + PixelRun::kSize > 0xFFFF) flush();
+      sinceFlush += run.count;
+      if (vector) {
+        BinRunAvx2(run, bins, codes);
+      } else {
+        BinRunPortable(run, bins, codes);
+      }
+      uint32* const code = codes.code;
+      for (uint32 word = 0; word < PixelRun::kSize / 64; ++word) {
+        for (uint64 bits = codes.marked[word]; bits != 0; bits &= bits - 1) {
+          const uint32 i = word * 64 + static_cast<uint32>(__builtin_ctzll(bits));
+          if (code[i] == kExactCode) {
+            code[i] = bins.BinOfRGB(uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]);
+            continue;
+          }
+          uint32 before = lastUsable;
+          for (uint32 j = i; j-- > 0;) {
+            if (code[j] != kSpare) {
+              before = code[j];
+              break;
+            }
+          }
+          code[i] = before - before % kBrightnessBinCount;
+        }
+      }
+      for (uint32 block = 0; block < run.padded; block += RunCodes::kBlock) {
+        if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
+          c0[code[block]] = static_cast<uint16>(c0[code[block]] + RunCodes::kBlock);
+          continue;
+        }
+        for (uint32 i = block; i < block + RunCodes::kBlock; i += 2) {
+          ++c0[code[i]];
+          ++c1[code[i + 1]];
+        }
+      }
+      for (uint32 j = run.count; j-- > 0;) {
+        if (code[j] != kSpare) {
+          lastUsable = code[j];
+          break;
+        }
+      }
+    }
+  }
+  flush();
+  for (uint32 i = 0; i < kThemeBinCount; ++i) raw[i] = totals[i];
+}
+
+}  // namespace tintoro
