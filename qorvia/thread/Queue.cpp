@@ -86,7 +86,8 @@ class QueueImpl : public Queue {
   void FinishTask(const TaskPtr& task);
   // Task side (the task's own lock not held).
   void RemoveTask(Task* task);
-  void MoveTask(Task* task, std::uint32_t priority);
+  // Moves a waiting task to the list of its current priority.
+  void MoveTask(Task* task);
 
   boost::weak_ptr<QueueImpl> self_;
 
@@ -231,9 +232,12 @@ bool QueueImpl::Post(const TaskPtr& task) {
   }
   Lock lock(mutex_);
   if (stopped_) return false;
-  const std::uint32_t priority = task->GetPriority();
+  std::uint32_t priority;
   {
+    // Read together with setting the queue reference: a SetPriority in between
+    // would otherwise find no queue to move the task in.
     auto taskLock = task->Lock();
+    priority = task->priority_;
     task->queue_ = self_;
   }
   pending_[ListFor(priority)].push_back(task);
@@ -355,14 +359,16 @@ void QueueImpl::RemoveTask(Task* task) {
   }
 }
 
-void QueueImpl::MoveTask(Task* task, std::uint32_t priority) {
+void QueueImpl::MoveTask(Task* task) {
   Lock lock(mutex_);
   for (auto& tasks : pending_) {
     for (auto it = tasks.begin(); it != tasks.end(); ++it) {
       if (it->get() == task) {
         TaskPtr moved = std::move(*it);
         tasks.erase(it);
-        pending_[ListFor(priority)].push_back(std::move(moved));
+        // The priority as it is now: changes racing with this one may have
+        // stored theirs after ours.
+        pending_[ListFor(moved->GetPriority())].push_back(std::move(moved));
         return;
       }
     }
@@ -456,7 +462,7 @@ void Queue::Task::SetPriority(std::uint32_t priority) {
     priority_ = priority;
     queue = queue_.lock();
   }
-  if (queue) static_cast<QueueImpl*>(queue.get())->MoveTask(this, priority);
+  if (queue) static_cast<QueueImpl*>(queue.get())->MoveTask(this);
 }
 
 boost::shared_ptr<Queue> Queue::Task::GetQueue() {

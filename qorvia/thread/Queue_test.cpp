@@ -152,6 +152,60 @@ TEST_F(QueueTest, TakesHigherPrioritiesFirstAndEqualOnesInPostingOrder) {
   EXPECT_EQ(log_.Ran(), expected);
 }
 
+// Priority changes racing with posts and with each other: every task must
+// end up in the list of the priority it finally has.
+TEST_F(QueueTest, RacingPriorityChangesLeaveEachTaskInItsPrioritysList) {
+  struct PriorityTask : Task {
+    PriorityTask(std::mutex& mutex, std::vector<std::uint32_t>& seen)
+        : Task(kCompletionNone), mutex_(mutex), seen_(seen) {}
+    const char* GetName() override { return "PriorityTask"; }
+    void Run() override {
+      std::lock_guard<std::mutex> lock(mutex_);
+      seen_.push_back(GetPriority());
+    }
+    std::mutex& mutex_;
+    std::vector<std::uint32_t>& seen_;
+  };
+  constexpr int kTasks = 400;
+  for (int round = 0; round < 5; ++round) {
+    std::mutex mutex;
+    std::vector<std::uint32_t> seen;
+    auto ranAll = [&] {
+      std::lock_guard<std::mutex> lock(mutex);
+      return seen.size() == std::size_t(kTasks);
+    };
+    auto queue = MakeSerialQueue();
+    queue->SetRunning(false);
+    std::vector<boost::shared_ptr<Task>> tasks;
+    for (int i = 0; i < kTasks; ++i) tasks.push_back(boost::make_shared<PriorityTask>(mutex, seen));
+    std::atomic<int> ready{0};
+    auto startTogether = [&] {
+      ++ready;
+      while (ready < 3) std::this_thread::yield();
+    };
+    std::thread poster([&] {
+      startTogether();
+      for (auto& task : tasks) queue->Post(task);
+    });
+    std::thread high([&] {
+      startTogether();
+      for (auto& task : tasks) task->SetPriority(2);
+    });
+    std::thread low([&] {
+      startTogether();
+      for (auto& task : tasks) task->SetPriority(0);
+    });
+    poster.join();
+    high.join();
+    low.join();
+    ASSERT_EQ(queue->GetCount(), std::uint32_t(kTasks));
+    queue->SetRunning(true);
+    ASSERT_TRUE(PumpUntil(ranAll));
+    for (std::size_t i = 1; i < seen.size(); ++i)
+      ASSERT_GE(seen[i - 1], seen[i]) << "task " << i << " ran out of its priority's order";
+  }
+}
+
 TEST_F(QueueTest, SetPriorityMovesAWaitingTask) {
   auto queue = MakeSerialQueue();
   queue->SetRunning(false);
