@@ -482,6 +482,51 @@ TEST_F(QueueTest, StopFromInsideASyncCompletion) {
   EXPECT_TRUE(WaitUntil([&] { return gEnded == 1; }));
 }
 
+// An asynchronous completion stops the queue while the owner thread handles
+// the wake-up that a synchronous completion sent: the worker waiting in that
+// send must be let go rather than waited for.
+TEST_F(QueueTest, StopFromACompletionWhileAnotherWorkerWaitsInItsSyncHandOff) {
+  struct StoppingTask : Task {
+    explicit StoppingTask(boost::shared_ptr<Queue>& queue) : Task(kCompletionAsync), queue_(queue) {}
+    const char* GetName() override { return "StoppingTask"; }
+    void Run() override {}
+    void OnComplete() override {
+      queue_.reset();  // the last reference: stops the queue here
+      completed = true;
+    }
+    boost::shared_ptr<Queue>& queue_;
+    std::atomic<bool> completed{false};
+  };
+  // Finishes after the stopping task has handed its completion over, so that
+  // both completions wait in the same batch, this one's wake-up a send.
+  struct SyncTask : Task {
+    explicit SyncTask(Task& before) : Task(kCompletionSync), before_(before) {}
+    const char* GetName() override { return "SyncTask"; }
+    void Run() override {
+      WaitUntil([&] { return !before_.GetQueue(); });
+      ran = true;
+    }
+    void OnComplete() override { completed = true; }
+    Task& before_;
+    std::atomic<bool> ran{false};
+    std::atomic<bool> completed{false};
+  };
+  auto queue = Queue::Create(&CountStart, &CountEnd);
+  queue->SetMaxThreads(2);
+  auto stopping = boost::make_shared<StoppingTask>(queue);
+  auto sync = boost::make_shared<SyncTask>(*stopping);
+  queue->Post(stopping);
+  queue->Post(sync);
+  ASSERT_TRUE(WaitUntil([&] { return sync->ran.load(); }));
+  std::this_thread::sleep_for(milliseconds(50));  // lets the worker's send arrive
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil([&] { return stopping->completed.load(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Queue::kStopWaitLimit) << "did not wait out the bound";
+  EXPECT_EQ(gEnded, 2) << "Stop waited for both workers";
+  PumpWhatIsWaiting();
+  EXPECT_FALSE(sync->completed) << "dropped by the stop";
+}
+
 // A task may stop its own queue; Stop then cannot wait for the calling worker.
 TEST_F(QueueTest, StopFromAWorker) {
   struct StoppingRun : Task {
