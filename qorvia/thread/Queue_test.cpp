@@ -458,23 +458,25 @@ TEST_F(QueueTest, StopWhileASyncWorkerIsBlockedInItsHandOffDoesNotDeadlock) {
   }
 }
 
+// Its completion releases the last reference to the queue, which stops it.
+struct StoppingTask : Task {
+  StoppingTask(boost::shared_ptr<Queue>& queue, std::uint32_t mode) : Task(mode), queue_(queue) {}
+  const char* GetName() override { return "StoppingTask"; }
+  void Run() override {}
+  void OnComplete() override {
+    queue_.reset();
+    completed = true;
+  }
+  boost::shared_ptr<Queue>& queue_;
+  std::atomic<bool> completed{false};
+};
+
 // Stop from inside a synchronous completion cannot wait for the worker that
 // waits for that very completion; it must not hang either.
 TEST_F(QueueTest, StopFromInsideASyncCompletion) {
-  struct StoppingTask : Task {
-    explicit StoppingTask(boost::shared_ptr<Queue>& queue) : Task(kCompletionSync), queue_(queue) {}
-    const char* GetName() override { return "StoppingTask"; }
-    void Run() override {}
-    void OnComplete() override {
-      queue_.reset();  // the last reference: stops the queue here
-      completed = true;
-    }
-    boost::shared_ptr<Queue>& queue_;
-    std::atomic<bool> completed{false};
-  };
   auto queue = Queue::Create(&CountStart, &CountEnd);
   queue->SetMaxThreads(1);
-  auto task = boost::make_shared<StoppingTask>(queue);
+  auto task = boost::make_shared<StoppingTask>(queue, Task::kCompletionSync);
   queue->Post(task);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(PumpUntil([&] { return task->completed.load(); }));
@@ -486,17 +488,6 @@ TEST_F(QueueTest, StopFromInsideASyncCompletion) {
 // the wake-up that a synchronous completion sent: the worker waiting in that
 // send must be let go rather than waited for.
 TEST_F(QueueTest, StopFromACompletionWhileAnotherWorkerWaitsInItsSyncHandOff) {
-  struct StoppingTask : Task {
-    explicit StoppingTask(boost::shared_ptr<Queue>& queue) : Task(kCompletionAsync), queue_(queue) {}
-    const char* GetName() override { return "StoppingTask"; }
-    void Run() override {}
-    void OnComplete() override {
-      queue_.reset();  // the last reference: stops the queue here
-      completed = true;
-    }
-    boost::shared_ptr<Queue>& queue_;
-    std::atomic<bool> completed{false};
-  };
   // Finishes after the stopping task has handed its completion over, so that
   // both completions wait in the same batch, this one's wake-up a send.
   struct SyncTask : Task {
@@ -513,7 +504,7 @@ TEST_F(QueueTest, StopFromACompletionWhileAnotherWorkerWaitsInItsSyncHandOff) {
   };
   auto queue = Queue::Create(&CountStart, &CountEnd);
   queue->SetMaxThreads(2);
-  auto stopping = boost::make_shared<StoppingTask>(queue);
+  auto stopping = boost::make_shared<StoppingTask>(queue, Task::kCompletionAsync);
   auto sync = boost::make_shared<SyncTask>(*stopping);
   queue->Post(stopping);
   queue->Post(sync);
