@@ -82,19 +82,24 @@ State& Global() {
 
 using Lock = std::unique_lock<std::mutex>;
 
-void Complete(const std::shared_ptr<SentMessage>& sent, LRESULT result) {
-  if (!sent->sender) return;
-  sent->done = true;
-  sent->result = result;
-  sent->sender->Wake();
+// Releases the sender with result; a message already replied to keeps its result.
+void Complete(SentMessage& sent, LRESULT result) {
+  if (!sent.sender || sent.done) return;
+  sent.done = true;
+  sent.result = result;
+  sent.sender->Wake();
 }
+
+// The message sent from another thread that this thread is handling, innermost
+// first; null while it handles a posted message or a send of its own.
+thread_local SentMessage* tHandling = nullptr;
 
 // Releases the sends still waiting for window (all of them for a null window).
 void ReleaseSends(ThreadQueue& queue, HWND window) {
   auto& sent = queue.sent;
   for (auto it = sent.begin(); it != sent.end();) {
     if (window == nullptr || (*it)->message.hwnd == window) {
-      Complete(*it, 0);
+      Complete(**it, 0);
       it = sent.erase(it);
     } else {
       ++it;
@@ -147,14 +152,18 @@ Window* Lookup(State& state, HWND window) {
   return nullptr;
 }
 
-// Calls the window's current procedure without the lock; 0 when the window is gone.
-LRESULT Invoke(Lock& lock, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// Calls the window's current procedure without the lock; 0 when the window is
+// gone. sent is the cross-thread send being handled, if that is what it is.
+LRESULT Invoke(Lock& lock, HWND window, UINT message, WPARAM wParam, LPARAM lParam, SentMessage* sent = nullptr) {
   const Window* target = Lookup(Global(), window);
   if (target == nullptr) return 0;
   const WNDPROC procedure = target->procedure;
+  SentMessage* const outer = tHandling;
+  tHandling = sent;
   lock.unlock();
   const LRESULT result = procedure(window, message, wParam, lParam);
   lock.lock();
+  tHandling = outer;
   return result;
 }
 
@@ -164,8 +173,8 @@ void DeliverSent(Lock& lock, ThreadQueue& self) {
     const std::shared_ptr<SentMessage> sent = self.sent.front();
     self.sent.pop_front();
     const MSG& m = sent->message;
-    const LRESULT result = Invoke(lock, m.hwnd, m.message, m.wParam, m.lParam);
-    Complete(sent, result);
+    const LRESULT result = Invoke(lock, m.hwnd, m.message, m.wParam, m.lParam, sent.get());
+    Complete(*sent, result);
   }
 }
 
@@ -416,6 +425,14 @@ BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   bool accepted = false;
   Send(window, message, wParam, lParam, false, &accepted);
   return accepted ? TRUE : FALSE;
+}
+
+BOOL ReplyMessage(LRESULT result) {
+  State& state = Global();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (tHandling == nullptr) return FALSE;
+  Complete(*tHandling, result);
+  return TRUE;
 }
 
 BOOL GetMessageW(LPMSG message, HWND window, UINT first, UINT last) {

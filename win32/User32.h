@@ -93,6 +93,12 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // message as a send and returns at once.
 BOOL SendNotifyMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Lets the sender of the message being handled go on, with result as the
+// send's result, before the window procedure returns. TRUE when the calling
+// thread is handling a message sent from another thread (the innermost one);
+// otherwise nothing happens.
+BOOL ReplyMessage(LRESULT result);
+
 // Filters: a null window takes every message of the thread; first = last = 0
 // takes every message number. GetMessageW returns 0 for WM_QUIT, -1 for a
 // window filter that is not a window.

@@ -234,6 +234,43 @@ TEST_F(User32Test, ABlockedSenderHandlesSendsToItself) {
   EXPECT_EQ(seen_.threads, std::vector<DWORD>{GetCurrentThreadId()});
 }
 
+std::atomic<bool>* gSenderReturned = nullptr;
+std::vector<BOOL>* gReplies = nullptr;
+
+// Replies early, then goes on until the sender has seen the reply.
+LRESULT CALLBACK EarlyReplyProc(HWND, UINT message, WPARAM, LPARAM) {
+  if (message != WM_USER) return 0;
+  gReplies->push_back(ReplyMessage(42));
+  const auto deadline = std::chrono::steady_clock::now() + kBound;
+  while (!*gSenderReturned && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  return 99;
+}
+
+TEST_F(User32Test, ReplyMessageReleasesACrossThreadSenderBeforeTheProcedureReturns) {
+  std::atomic<bool> returned{false};
+  std::vector<BOOL> replies;
+  gSenderReturned = &returned;
+  gReplies = &replies;
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EarlyReplyProc));
+  EXPECT_FALSE(ReplyMessage(1)) << "no message is being handled";
+  returned = true;  // the owner's own sends and posts: no sender waits for them
+  SendMessageW(window_, WM_USER, 0, 0);
+  PostMessageW(window_, WM_USER, 0, 0);
+  PumpMessagesUntil([&] { return replies.size() == 2; }, kBound);
+  EXPECT_EQ(replies, (std::vector<BOOL>{FALSE, FALSE}));
+  returned = false;
+  auto sender = std::async(std::launch::async, [&] {
+    const LRESULT result = SendMessageW(window_, WM_USER, 0, 0);
+    returned = true;
+    return result;
+  });
+  ASSERT_TRUE(PumpMessagesUntil([&] { return replies.size() == 3; }, kBound));
+  EXPECT_TRUE(replies.back());
+  EXPECT_TRUE(returned) << "the procedure returned only after the sender went on";
+  EXPECT_EQ(sender.get(), 42) << "the reply's result, not the procedure's";
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingProc));
+}
+
 TEST_F(User32Test, AFullQueueRefusesPosts) {
   for (std::size_t i = 0; i < kPostedMessageLimit; ++i) ASSERT_TRUE(PostMessageW(window_, WM_NULL, 0, 0));
   EXPECT_FALSE(PostMessageW(window_, WM_USER, 0, 0));

@@ -17,6 +17,9 @@ struct DispatcherWindowRecord {
   boost::weak_ptr<Dispatcher> dispatcher;
 };
 
+// The dispatcher whose wake-up this thread is handling, innermost first.
+thread_local const Dispatcher* tProcessing = nullptr;
+
 DispatcherWindowRecord* RecordOf(HWND window) {
   return window == nullptr ? nullptr : static_cast<DispatcherWindowRecord*>(GetPropA(window, kDispatcherProperty));
 }
@@ -34,7 +37,14 @@ LRESULT CALLBACK DispatcherWindowProc(HWND window, UINT message, WPARAM wParam, 
     DispatcherWindowRecord* record = RecordOf(window);
     if (message == gDispatcherMessage) {
       if (record != nullptr) {
-        if (const auto dispatcher = record->dispatcher.lock()) dispatcher->ProcessQueue();
+        if (const auto dispatcher = record->dispatcher.lock()) {
+          struct Processing {
+            const Dispatcher* const outer = tProcessing;
+            explicit Processing(const Dispatcher* current) { tProcessing = current; }
+            ~Processing() { tProcessing = outer; }
+          } processing(dispatcher.get());
+          dispatcher->ProcessQueue();
+        }
       }
       return 0;
     }
@@ -133,6 +143,10 @@ void Dispatcher::Shutdown() {
     shutDown_ = true;
     RemoveWindow();
   }
+  // Shut down from a task of this dispatcher's queue: a synchronous poster
+  // whose wake-up is being handled would wait for this thread to return, and
+  // whatever it waits for is dropped now.
+  if (tProcessing == this) ReplyMessage(0);
   ProcessQueue();
 }
 

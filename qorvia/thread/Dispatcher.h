@@ -10,8 +10,8 @@
 // - Tasks posted from other threads run on the owner thread in arrival order;
 //   asynchronous posts that find tasks already waiting send no second wake-up.
 // - A synchronous post from another thread returns once the owner thread has
-//   run the queue (or the window is gone); the owner must not wait for that
-//   poster meanwhile.
+//   run the queue (or, once shut down, dropped it), or once the window is gone;
+//   the owner must not otherwise wait for that poster meanwhile.
 // - After Shutdown (from any thread) nothing more runs: later posts are refused
 //   and queued tasks are released unrun. The window goes at once on the owner
 //   thread; from another thread it is closed by the owner thread's next pump.

@@ -83,32 +83,36 @@ TEST(Dispatcher, OwnerPostsRunAtOnceAheadOfQueuedOnes) {
   EXPECT_THROW(dispatcher->Post(Make(log, 3, true), true), std::runtime_error);
 }
 
+// Counts the wake-ups that reach the dispatcher's window, in front of its own
+// procedure. Owner thread only.
+int gWakeUps = 0;
+WNDPROC gDispatcherProc = nullptr;
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kDispatcherMessage) ++gWakeUps;
+  return CallWindowProcW(gDispatcherProc, window, message, wParam, lParam);
+}
+
 // Both wake-up kinds: a posted message and a notify message.
 TEST(Dispatcher, AsyncPostsFromAWorkerWakeTheOwnerOnce) {
   for (const bool usePost : {true, false}) {
     SCOPED_TRACE(usePost ? "post" : "notify");
     RunLog log;
     const auto dispatcher = Dispatcher::Create(usePost);
+    const HWND window = dispatcher->GetWindow();
+    gWakeUps = 0;
+    gDispatcherProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
     std::thread([&] {
       for (int id = 1; id <= 3; ++id) EXPECT_TRUE(dispatcher->Post(Make(log, id), true));
     }).join();
-    int wakeUps = 0;
-    MSG message;
-    if (usePost) {
-      while (PeekMessageW(&message, nullptr, kDispatcherMessage, kDispatcherMessage, PM_REMOVE)) {
-        ++wakeUps;
-        DispatchMessageW(&message);
-      }
-    } else {
-      // Notify messages are sends: they run during the peek itself.
-      PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-      wakeUps = log.Order().empty() ? 0 : 1;
-    }
-    EXPECT_EQ(wakeUps, 1);
+    PumpWhatIsWaiting();
+    EXPECT_EQ(gWakeUps, 1);
     EXPECT_EQ(log.Order(), (std::vector<int>{1, 2, 3}));
     // The queue was taken: the next async post wakes the owner again.
     std::thread([&] { dispatcher->Post(Make(log, 4), true); }).join();
     EXPECT_TRUE(PumpMessagesUntil([&] { return log.Order().size() == 4; }, kBound));
+    EXPECT_EQ(gWakeUps, 2);
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gDispatcherProc));
   }
 }
 

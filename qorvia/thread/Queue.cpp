@@ -26,41 +26,16 @@ constexpr int kListCount = 3;
 // List 0 holds priority 2, list 1 priority 1, list 2 priority 0 and above 2.
 int ListFor(std::uint32_t priority) { return priority < 3 ? 2 - int(priority) : 2; }
 
-// Where a worker stands in handing a completion to the owner thread.
-enum HandOff : int {
-  kNoHandOff = 0,
-  kHandOffWaiting = 1,     // in a synchronous post
-  kHandOffDelivering = 2,  // the owner thread is running that completion
-};
-using HandOffState = boost::shared_ptr<std::atomic<int>>;
-
-// Carries a finished task's completion to the owner thread. handOff is the
-// waiting worker's state for a synchronous completion, else empty.
+// Carries a finished task's completion to the owner thread.
 class DispatcherTask : public Dispatcher::Task {
  public:
-  DispatcherTask(TaskPtr task, HandOffState handOff) : task_(std::move(task)), handOff_(std::move(handOff)) {}
+  explicit DispatcherTask(TaskPtr task) : task_(std::move(task)) {}
   void Run() override {
-    if (!task_) return;
-    if (!handOff_) {
-      task_->OnComplete();
-      return;
-    }
-    struct Delivering {
-      std::atomic<int>& state;
-      explicit Delivering(std::atomic<int>& s) : state(s) { state = kHandOffDelivering; }
-      ~Delivering() { state = kHandOffWaiting; }
-    } delivering(*handOff_);
-    task_->OnComplete();
+    if (task_) task_->OnComplete();
   }
 
  private:
   TaskPtr task_;
-  HandOffState handOff_;
-};
-
-struct Worker {
-  boost::thread thread;
-  HandOffState handOff;
 };
 
 }  // namespace
@@ -86,7 +61,8 @@ class QueueImpl : public Queue {
   void FinishTask(const TaskPtr& task);
   // Task side (the task's own lock not held).
   void RemoveTask(Task* task);
-  void MoveTask(Task* task, std::uint32_t priority);
+  // Moves a waiting task to the list of its current priority.
+  void MoveTask(Task* task);
 
   boost::weak_ptr<QueueImpl> self_;
 
@@ -113,8 +89,7 @@ class QueueImpl : public Queue {
   std::uint32_t idleWorkers_ = 0;  // workers waiting on wake_
   const Hook startHook_;
   const Hook endHook_;
-  const DWORD ownerThread_;
-  std::vector<Worker> workers_;
+  std::vector<boost::thread> workers_;
 };
 
 namespace {
@@ -155,9 +130,8 @@ class ThreadController {
 // The worker loop: takes tasks until the queue stops, is gone, or retires it.
 class ThreadControllerContinous : public ThreadController {
  public:
-  ThreadControllerContinous(Queue::Hook startHook, Queue::Hook endHook, boost::weak_ptr<QueueImpl> queue,
-                            HandOffState handOff)
-      : ThreadController(startHook, endHook), queue_(std::move(queue)), handOff_(std::move(handOff)) {}
+  ThreadControllerContinous(Queue::Hook startHook, Queue::Hook endHook, boost::weak_ptr<QueueImpl> queue)
+      : ThreadController(startHook, endHook), queue_(std::move(queue)) {}
 
  protected:
   void Run() override {
@@ -188,16 +162,13 @@ class ThreadControllerContinous : public ThreadController {
       boost::shared_ptr<Dispatcher> dispatcher;
       if (const boost::shared_ptr<QueueImpl> queue = queue_.lock()) dispatcher = queue->GetDispatcher();
       if (!dispatcher) return;
-      const bool async = task->GetCompletionMode() == Queue::Task::kCompletionAsync;
-      if (!async) *handOff_ = kHandOffWaiting;
-      dispatcher->Post(boost::make_shared<DispatcherTask>(task, async ? HandOffState() : handOff_), async);
+      dispatcher->Post(boost::make_shared<DispatcherTask>(task),
+                       task->GetCompletionMode() == Queue::Task::kCompletionAsync);
     } catch (...) {
     }
-    *handOff_ = kNoHandOff;
   }
 
   boost::weak_ptr<QueueImpl> queue_;
-  HandOffState handOff_;
 };
 
 }  // namespace
@@ -205,8 +176,7 @@ class ThreadControllerContinous : public ThreadController {
 // ---- QueueImpl ----
 
 QueueImpl::QueueImpl(Hook startHook, Hook endHook)
-    : dispatcher_(Dispatcher::Create(true)), startHook_(startHook), endHook_(endHook),
-      ownerThread_(GetCurrentThreadId()) {}
+    : dispatcher_(Dispatcher::Create(true)), startHook_(startHook), endHook_(endHook) {}
 
 QueueImpl::~QueueImpl() {
   std::vector<TaskPtr> released;
@@ -231,9 +201,12 @@ bool QueueImpl::Post(const TaskPtr& task) {
   }
   Lock lock(mutex_);
   if (stopped_) return false;
-  const std::uint32_t priority = task->GetPriority();
+  std::uint32_t priority;
   {
+    // Read together with setting the queue reference: a SetPriority in between
+    // would otherwise find no queue to move the task in.
     auto taskLock = task->Lock();
+    priority = task->priority_;
     task->queue_ = self_;
   }
   pending_[ListFor(priority)].push_back(task);
@@ -284,11 +257,9 @@ void QueueImpl::StartThreads() {
   if (missing < 1) return;
   // Forget workers that have retired.
   for (auto it = workers_.begin(); it != workers_.end();)
-    it = it->thread.try_join_for(boost::chrono::milliseconds(0)) ? workers_.erase(it) : std::next(it);
+    it = it->try_join_for(boost::chrono::milliseconds(0)) ? workers_.erase(it) : std::next(it);
   for (std::int32_t i = 0; i < missing; ++i) {
-    auto handOff = boost::make_shared<std::atomic<int>>(kNoHandOff);
-    boost::thread thread(ThreadControllerContinous(startHook_, endHook_, self_, handOff));
-    workers_.push_back(Worker{std::move(thread), std::move(handOff)});
+    workers_.emplace_back(ThreadControllerContinous(startHook_, endHook_, self_));
     ++threadCount_;
   }
 }
@@ -355,14 +326,16 @@ void QueueImpl::RemoveTask(Task* task) {
   }
 }
 
-void QueueImpl::MoveTask(Task* task, std::uint32_t priority) {
+void QueueImpl::MoveTask(Task* task) {
   Lock lock(mutex_);
   for (auto& tasks : pending_) {
     for (auto it = tasks.begin(); it != tasks.end(); ++it) {
       if (it->get() == task) {
         TaskPtr moved = std::move(*it);
         tasks.erase(it);
-        pending_[ListFor(priority)].push_back(std::move(moved));
+        // The priority as it is now: changes racing with this one may have
+        // stored theirs after ours.
+        pending_[ListFor(moved->GetPriority())].push_back(std::move(moved));
         return;
       }
     }
@@ -409,20 +382,16 @@ void QueueImpl::Stop() {
 }
 
 void QueueImpl::WaitForWorkers() {
-  std::vector<Worker> workers;
+  std::vector<boost::thread> workers;
   {
     Lock lock(mutex_);
     workers.swap(workers_);
   }
-  const bool onOwner = GetCurrentThreadId() == ownerThread_;
   const auto deadline = boost::chrono::steady_clock::now() + boost::chrono::milliseconds(kStopWaitLimit.count());
   for (auto& worker : workers) {
-    // A worker cannot wait for itself, nor for one whose completion this owner
-    // thread is running further up its own stack.
-    const bool blockedOnUs = onOwner && *worker.handOff == kHandOffDelivering;
-    if (worker.thread.get_id() == boost::this_thread::get_id() || blockedOnUs ||
-        !worker.thread.try_join_until(deadline))
-      worker.thread.detach();
+    // A worker cannot wait for itself. One in a synchronous hand-off was let
+    // go when the dispatcher shut down.
+    if (worker.get_id() == boost::this_thread::get_id() || !worker.try_join_until(deadline)) worker.detach();
   }
 }
 
@@ -456,7 +425,7 @@ void Queue::Task::SetPriority(std::uint32_t priority) {
     priority_ = priority;
     queue = queue_.lock();
   }
-  if (queue) static_cast<QueueImpl*>(queue.get())->MoveTask(this, priority);
+  if (queue) static_cast<QueueImpl*>(queue.get())->MoveTask(this);
 }
 
 boost::shared_ptr<Queue> Queue::Task::GetQueue() {

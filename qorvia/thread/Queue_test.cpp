@@ -152,6 +152,60 @@ TEST_F(QueueTest, TakesHigherPrioritiesFirstAndEqualOnesInPostingOrder) {
   EXPECT_EQ(log_.Ran(), expected);
 }
 
+// Priority changes racing with posts and with each other: every task must
+// end up in the list of the priority it finally has.
+TEST_F(QueueTest, RacingPriorityChangesLeaveEachTaskInItsPrioritysList) {
+  struct PriorityTask : Task {
+    PriorityTask(std::mutex& mutex, std::vector<std::uint32_t>& seen)
+        : Task(kCompletionNone), mutex_(mutex), seen_(seen) {}
+    const char* GetName() override { return "PriorityTask"; }
+    void Run() override {
+      std::lock_guard<std::mutex> lock(mutex_);
+      seen_.push_back(GetPriority());
+    }
+    std::mutex& mutex_;
+    std::vector<std::uint32_t>& seen_;
+  };
+  constexpr int kTasks = 400;
+  for (int round = 0; round < 5; ++round) {
+    std::mutex mutex;
+    std::vector<std::uint32_t> seen;
+    auto ranAll = [&] {
+      std::lock_guard<std::mutex> lock(mutex);
+      return seen.size() == std::size_t(kTasks);
+    };
+    auto queue = MakeSerialQueue();
+    queue->SetRunning(false);
+    std::vector<boost::shared_ptr<Task>> tasks;
+    for (int i = 0; i < kTasks; ++i) tasks.push_back(boost::make_shared<PriorityTask>(mutex, seen));
+    std::atomic<int> ready{0};
+    auto startTogether = [&] {
+      ++ready;
+      while (ready < 3) std::this_thread::yield();
+    };
+    std::thread poster([&] {
+      startTogether();
+      for (auto& task : tasks) queue->Post(task);
+    });
+    std::thread high([&] {
+      startTogether();
+      for (auto& task : tasks) task->SetPriority(2);
+    });
+    std::thread low([&] {
+      startTogether();
+      for (auto& task : tasks) task->SetPriority(0);
+    });
+    poster.join();
+    high.join();
+    low.join();
+    ASSERT_EQ(queue->GetCount(), std::uint32_t(kTasks));
+    queue->SetRunning(true);
+    ASSERT_TRUE(PumpUntil(ranAll));
+    for (std::size_t i = 1; i < seen.size(); ++i)
+      ASSERT_GE(seen[i - 1], seen[i]) << "task " << i << " ran out of its priority's order";
+  }
+}
+
 TEST_F(QueueTest, SetPriorityMovesAWaitingTask) {
   auto queue = MakeSerialQueue();
   queue->SetRunning(false);
@@ -404,28 +458,64 @@ TEST_F(QueueTest, StopWhileASyncWorkerIsBlockedInItsHandOffDoesNotDeadlock) {
   }
 }
 
+// Its completion releases the last reference to the queue, which stops it.
+struct StoppingTask : Task {
+  StoppingTask(boost::shared_ptr<Queue>& queue, std::uint32_t mode) : Task(mode), queue_(queue) {}
+  const char* GetName() override { return "StoppingTask"; }
+  void Run() override {}
+  void OnComplete() override {
+    queue_.reset();
+    completed = true;
+  }
+  boost::shared_ptr<Queue>& queue_;
+  std::atomic<bool> completed{false};
+};
+
 // Stop from inside a synchronous completion cannot wait for the worker that
 // waits for that very completion; it must not hang either.
 TEST_F(QueueTest, StopFromInsideASyncCompletion) {
-  struct StoppingTask : Task {
-    explicit StoppingTask(boost::shared_ptr<Queue>& queue) : Task(kCompletionSync), queue_(queue) {}
-    const char* GetName() override { return "StoppingTask"; }
-    void Run() override {}
-    void OnComplete() override {
-      queue_.reset();  // the last reference: stops the queue here
-      completed = true;
-    }
-    boost::shared_ptr<Queue>& queue_;
-    std::atomic<bool> completed{false};
-  };
   auto queue = Queue::Create(&CountStart, &CountEnd);
   queue->SetMaxThreads(1);
-  auto task = boost::make_shared<StoppingTask>(queue);
+  auto task = boost::make_shared<StoppingTask>(queue, Task::kCompletionSync);
   queue->Post(task);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(PumpUntil([&] { return task->completed.load(); }));
   EXPECT_LT(std::chrono::steady_clock::now() - start, Queue::kStopWaitLimit) << "did not wait out the bound";
   EXPECT_TRUE(WaitUntil([&] { return gEnded == 1; }));
+}
+
+// An asynchronous completion stops the queue while the owner thread handles
+// the wake-up that a synchronous completion sent: the worker waiting in that
+// send must be let go rather than waited for.
+TEST_F(QueueTest, StopFromACompletionWhileAnotherWorkerWaitsInItsSyncHandOff) {
+  // Finishes after the stopping task has handed its completion over, so that
+  // both completions wait in the same batch, this one's wake-up a send.
+  struct SyncTask : Task {
+    explicit SyncTask(Task& before) : Task(kCompletionSync), before_(before) {}
+    const char* GetName() override { return "SyncTask"; }
+    void Run() override {
+      WaitUntil([&] { return !before_.GetQueue(); });
+      ran = true;
+    }
+    void OnComplete() override { completed = true; }
+    Task& before_;
+    std::atomic<bool> ran{false};
+    std::atomic<bool> completed{false};
+  };
+  auto queue = Queue::Create(&CountStart, &CountEnd);
+  queue->SetMaxThreads(2);
+  auto stopping = boost::make_shared<StoppingTask>(queue, Task::kCompletionAsync);
+  auto sync = boost::make_shared<SyncTask>(*stopping);
+  queue->Post(stopping);
+  queue->Post(sync);
+  ASSERT_TRUE(WaitUntil([&] { return sync->ran.load(); }));
+  std::this_thread::sleep_for(milliseconds(50));  // lets the worker's send arrive
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil([&] { return stopping->completed.load(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Queue::kStopWaitLimit) << "did not wait out the bound";
+  EXPECT_EQ(gEnded, 2) << "Stop waited for both workers";
+  PumpWhatIsWaiting();
+  EXPECT_FALSE(sync->completed) << "dropped by the stop";
 }
 
 // A task may stop its own queue; Stop then cannot wait for the calling worker.
