@@ -118,6 +118,8 @@ void Boss::Release() {
   for (auto it = fParts.rbegin(); it != fParts.rend(); ++it) {
     if (!it->object) continue;
     it->entry->destroy(it->object);
+    // Parts destroyed later may still ask for this one: it answers nil from now on.
+    it->object = nullptr;
     ::operator delete(it->memory);
   }
   fParts.clear();

@@ -1,7 +1,8 @@
 // Host side: a boss, the object the host builds from a class definition. It
 // owns one implementation per listed interface, each constructed in memory
 // the boss allocates through the implementation's registered functions, and
-// destroyed (in reverse order) with them when the last reference goes.
+// destroyed (in reverse order) with them when the last reference goes; a part
+// already destroyed is no longer answered to the parts destroyed after it.
 // Main thread only.
 #pragma once
 
