@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "host/sdk/HostSdkApi.h"
@@ -50,7 +51,9 @@ class HOST_SDK_API Boss final : public INxUnknown {
   struct Part {
     NxIID iid;
     ImplementationID impl;
-    const ImplementationEntry* entry;  // nil while deferred
+    // A copy: a boss still alive after the host forgot its registrations
+    // (objects left at shut-down) can still be destroyed. Empty while deferred.
+    std::optional<ImplementationEntry> entry;
     void* memory;
     INxUnknown* object;
   };
