@@ -7,6 +7,7 @@
 #include "host/sdk/CNxUnknown.h"
 #include "host/sdk/ExecutionContext.h"
 #include "plugin/AnchorImplementationRegistrations.h"
+#include "plugin/PlugIn.h"
 #include "plugin/testmodule/RecordingRegistry.h"
 
 namespace {
@@ -123,6 +124,15 @@ TEST_F(RegistrationListTest, AuxiliaryEntriesWithAPointerAreHandedOnInListOrder)
   }
   EXPECT_EQ(registry.auxiliaryCalls.size(), 2u);
   EXPECT_TRUE(registry.calls.empty());
+}
+
+TEST_F(RegistrationListTest, ThePlugInHandsOverTheAuxiliaryListFirst) {
+  int pointer = 0;
+  AuxiliaryRegistration entry{9, &pointer, nullptr};
+  gAuxiliaryRegistrations = &entry;
+  gPlugIn.RegisterImplementations(kFramePlugin);
+  EXPECT_EQ(registry.implementationsBeforeAuxiliary, (std::vector<std::size_t>{0}));
+  EXPECT_EQ(registry.calls.size(), 2u);
 }
 
 }  // namespace

@@ -23,10 +23,13 @@ class RecordingRegistry : public IImplementationRegistry {
   }
   void RegisterAuxiliary(const PluginID& plugin, uint32 id, void* pointer) override {
     auxiliaryCalls.push_back({plugin, id, pointer});
+    implementationsBeforeAuxiliary.push_back(calls.size());
   }
 
   std::vector<ImplementationEntry> calls;
   std::vector<AuxiliaryEntry> auxiliaryCalls;
+  // For each auxiliary call, how many implementation calls came before it.
+  std::vector<std::size_t> implementationsBeforeAuxiliary;
   int refs = 0;
 };
 
