@@ -1,5 +1,6 @@
 #include "plugin/DllMain.h"
 
+#include <algorithm>
 #include <string>
 
 #include "plugin/AnchorImplementationRegistrations.h"
@@ -16,17 +17,17 @@ constexpr DWORD kLongestPath = 32768;
 
 // The module's full path, or empty when it cannot be had.
 std::u16string ModulePath(HINSTANCE module) {
-  for (DWORD capacity = kFirstPathCapacity; capacity <= kLongestPath; capacity *= 2) {
+  for (DWORD capacity = kFirstPathCapacity;; capacity = std::min(capacity * 2, kLongestPath)) {
     std::u16string buffer(capacity, u'\0');
     const DWORD length = GetModuleFileNameW(module, buffer.data(), capacity);
     if (length == 0) return {};
-    // A full buffer means the path was cut: try again with more room.
     if (length < capacity) {
       buffer.resize(length);
       return buffer;
     }
+    // A full buffer means the path was cut: try again with more room, up to the limit.
+    if (capacity == kLongestPath) return {};
   }
-  return {};
 }
 
 }  // namespace

@@ -25,16 +25,16 @@ TEST(DllMain, RefusesToAttachWithoutItsOwnPath) {
   EXPECT_TRUE(loaded.plugIn->GetPlugInFile().IsEmpty());
 }
 
-// An install path longer than 260 characters still names the right file.
+// An install path several times longer than 260 characters still names the right file.
 TEST(DllMain, LongInstallPathIsKeptWhole) {
   const fs::path root = fs::temp_directory_path() / ("dllmain-" + std::to_string(::getpid()));
   fs::path dir = root;
-  for (int i = 0; i < 5; ++i) dir /= std::string(90, static_cast<char>('a' + i));
+  for (int i = 0; i < 12; ++i) dir /= std::string(90, static_cast<char>('a' + i));
   fs::create_directories(dir);
   const fs::path copy = dir / "libplugin_test_module.so";
   fs::copy_file(TEST_MODULE_PATH, copy, fs::copy_options::overwrite_existing);
   const std::string expected = fs::canonical(copy).string();
-  ASSERT_GT(expected.size(), 460u);
+  ASSERT_GT(expected.size(), 1040u) << "the buffer has to grow more than once";
   {
     LoadedTestModule loaded(copy.string());
     ASSERT_NE(loaded.plugIn, nullptr);

@@ -6,57 +6,20 @@
 #include <vector>
 
 #include "host/sdk/ExecutionContext.h"
-#include "host/sdk/HostInterfaceIDs.h"
 #include "host/sdk/HostText.h"
-#include "host/sdk/IImplementationRegistry.h"
-#include "host/sdk/ImplementationTable.h"
 #include "plugin/testmodule/LoadedTestModule.h"
+#include "plugin/testmodule/RecordingRegistry.h"
 
 namespace {
 
 using Call = ImplementationEntry;
-
-// A registry that records what it is handed; not a boss, counts nothing.
-class RecordingRegistry : public IImplementationRegistry {
- public:
-  INxUnknown* QueryInterface(const NxIID&) override { return nullptr; }
-  void AddRef() override { ++refs; }
-  void Release() override { --refs; }
-  void RegisterImplementation(const PluginID& plugin, const ImplementationID& id, CreateImplementationFn create,
-                              DestroyImplementationFn destroy, SizeOfImplementationFn sizeOf,
-                              ReadWriteImplementationFn readWrite, ReadWriteImplementationFn dataReadWrite,
-                              ResetImplementationFn dataReset) override {
-    calls.push_back({plugin, id, create, destroy, sizeOf, readWrite, dataReadWrite, dataReset});
-  }
-  void RegisterAuxiliary(const PluginID&, uint32, void*) override { ++auxiliaryCalls; }
-
-  std::vector<Call> calls;
-  int auxiliaryCalls = 0;
-  int refs = 0;
-};
-
-// A session that answers the registry (or nothing, to test its absence).
-class FakeSession : public ISession {
- public:
-  explicit FakeSession(IImplementationRegistry* r) : registry(r) {}
-  INxUnknown* QueryInterface(const NxIID& iid) override {
-    if (iid != kImplementationRegistryInterfaceID || !registry) return nullptr;
-    registry->AddRef();
-    return registry;
-  }
-  void AddRef() override {}
-  void Release() override {}
-  IApplication* QueryApplication() const override { return nullptr; }
-  IWorkspace* QueryWorkspace() const override { return nullptr; }
-  IImplementationRegistry* registry;
-};
 
 class PlugInTest : public ::testing::Test {
  protected:
   void TearDown() override { ExecutionContext::SetSession(nullptr); }
   LoadedTestModule loaded{TEST_MODULE_PATH};
   RecordingRegistry registry;
-  FakeSession session{&registry};
+  RegistrySession session{&registry};
 };
 
 std::vector<uint32> Ids(const std::vector<Call>& calls) {
@@ -100,7 +63,7 @@ TEST_F(PlugInTest, RegistersEveryRecordNewestFirstWithItsHooks) {
     EXPECT_EQ(c.dataReadWrite != nullptr, expected[i].dataReadWrite) << i;
     EXPECT_EQ(c.dataReset != nullptr, expected[i].dataReset) << i;
   }
-  EXPECT_EQ(registry.auxiliaryCalls, 0);
+  EXPECT_TRUE(registry.auxiliaryCalls.empty()) << "the module has no auxiliary entries";
   EXPECT_EQ(registry.refs, 0) << "the registry is released after each walk";
 }
 
@@ -117,7 +80,7 @@ TEST_F(PlugInTest, RegisteringTwiceHandsEverythingOverTwice) {
 
 TEST_F(PlugInTest, NoSessionOrNoRegistryRegistersNothing) {
   loaded.plugIn->RegisterImplementations(PluginID(1));
-  FakeSession withoutRegistry(nullptr);
+  RegistrySession withoutRegistry(nullptr);
   ExecutionContext::SetSession(&withoutRegistry);
   loaded.plugIn->RegisterImplementations(PluginID(1));
   EXPECT_TRUE(registry.calls.empty());

@@ -1,5 +1,6 @@
 #include "host/app/StandInHost.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +101,20 @@ TEST(StandInHost, ModuleObjectsAreBuiltCountedAndDestroyed) {
   EXPECT_EQ(Boss::LiveCount(), before);
   EXPECT_FALSE(host.CreateObject<ITestCounter>(kTestCounterClass, NxIID(0x99)));
   EXPECT_EQ(Boss::LiveCount(), before);
+}
+
+TEST(StandInHost, AReferenceLeftAtShutDownFailsTheTest) {
+  ITestCounter* kept = nullptr;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TestHost host(TestModule());
+        kept = host.CreateObject<ITestCounter>(kTestCounterClass, kTestCounterInterfaceID).forget();
+      },
+      "1 object(s) still referenced at shut-down");
+  // The module stayed loaded, so the object can still be given back and destroyed.
+  ASSERT_NE(kept, nullptr);
+  kept->Release();
+  EXPECT_EQ(Boss::LiveCount(), 0u);
 }
 
 TEST(StandInHost, PreDirtyAndPersistenceThroughTheHost) {

@@ -1,5 +1,7 @@
 #include "host/app/TestHost.h"
 
+#include <gtest/gtest.h>
+
 #include "host/sdk/Boss.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/MemoryStream.h"
@@ -26,7 +28,12 @@ TestHost::TestHost(const std::vector<std::string>& modulePaths) {
 }
 
 TestHost::~TestHost() {
+  const std::size_t startErrors = fHost.Errors().size();
+  const bool wasRunning = fHost.IsRunning();
   fHost.ShutDown();
+  // A reference a test (or the module) never gave back.
+  if (wasRunning)
+    for (std::size_t i = startErrors; i < fHost.Errors().size(); ++i) ADD_FAILURE() << fHost.Errors()[i];
   WLocaleSetting::SetLocale(NxLocaleID());
   ErrorUtils::NxSetGlobalErrorCode(kSuccess);
 }

@@ -4,7 +4,7 @@
 // notices, commands, sequences), and streams objects the way the host
 // persists them. Records start empty; the locale starts as the default
 // (roman feature set) and is restored at the end. At destruction the host
-// shuts down; LiveObjectsAfterShutDown-style checks use Boss::LiveCount.
+// shuts down, and an object still referenced then fails the running test.
 //
 //   TestHost host;
 //   ASSERT_TRUE(host.IsRunning()) << host.ErrorText();

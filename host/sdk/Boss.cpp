@@ -12,6 +12,11 @@
 
 namespace {
 
+std::optional<ImplementationEntry> Lookup(const ImplementationID& impl) {
+  const ImplementationEntry* entry = ImplementationTable::Find(impl);
+  return entry ? std::optional<ImplementationEntry>(*entry) : std::nullopt;
+}
+
 std::unordered_set<const Boss*>& LiveBosses() {
   static std::unordered_set<const Boss*> live;
   return live;
@@ -30,7 +35,7 @@ Boss* Boss::Create(const ClassID& cls, IDataBase* db, UID uid, bool deferUnregis
   if (!ok) return nullptr;
   Boss* boss = new Boss(cls, db, uid);
   for (const InterfaceEntry& e : list) {
-    Part part{e.iid, e.impl, ImplementationTable::Find(e.impl), nullptr, nullptr};
+    Part part{e.iid, e.impl, Lookup(e.impl), nullptr, nullptr};
     if (!part.entry && deferUnregistered) {
       boss->fParts.push_back(part);
       continue;
@@ -70,7 +75,7 @@ bool Boss::InstantiateDeferred() {
       fParts.push_back(part);
       continue;
     }
-    Part fresh{part.iid, part.impl, ImplementationTable::Find(part.impl), nullptr, nullptr};
+    Part fresh{part.iid, part.impl, Lookup(part.impl), nullptr, nullptr};
     if (!Build(fresh)) {
       fParts.push_back(part);
       complete = false;
@@ -118,6 +123,8 @@ void Boss::Release() {
   for (auto it = fParts.rbegin(); it != fParts.rend(); ++it) {
     if (!it->object) continue;
     it->entry->destroy(it->object);
+    // Parts destroyed later may still ask for this one: it answers nil from now on.
+    it->object = nullptr;
     ::operator delete(it->memory);
   }
   fParts.clear();

@@ -1,11 +1,13 @@
 // Host side: a boss, the object the host builds from a class definition. It
 // owns one implementation per listed interface, each constructed in memory
 // the boss allocates through the implementation's registered functions, and
-// destroyed (in reverse order) with them when the last reference goes.
+// destroyed (in reverse order) with them when the last reference goes; a part
+// already destroyed is no longer answered to the parts destroyed after it.
 // Main thread only.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "host/sdk/HostSdkApi.h"
@@ -49,7 +51,9 @@ class HOST_SDK_API Boss final : public INxUnknown {
   struct Part {
     NxIID iid;
     ImplementationID impl;
-    const ImplementationEntry* entry;  // nil while deferred
+    // A copy: a boss still alive after the host forgot its registrations
+    // (objects left at shut-down) can still be destroyed. Empty while deferred.
+    std::optional<ImplementationEntry> entry;
     void* memory;
     INxUnknown* object;
   };

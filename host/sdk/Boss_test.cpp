@@ -103,6 +103,34 @@ TEST_F(BossTest, QueriesAreCountedAndTheBaseIdAnswersTheBoss) {
   EXPECT_EQ(gDestroyed, (std::vector<uint32>{kOtherImpl, kProbeImpl}));
 }
 
+// On its way out, asks its boss for the parts before and after it.
+class SiblingQuerier : public CNxUnknown<IProbe> {
+ public:
+  explicit SiblingQuerier(INxUnknown* boss) : CNxUnknown<IProbe>(boss) {}
+  ~SiblingQuerier() override {
+    InterfacePtr<IProbe> earlier(fBoss, NxIID(kProbeIID));
+    InterfacePtr<IProbe> later(fBoss, NxIID(kOtherIID));
+    gSiblingsSeen = {earlier ? earlier->Value() : -1, later ? later->Value() : -1};
+  }
+  int32 Value() const override { return 0; }
+  void SetValue(int32) override {}
+  static std::vector<int32> gSiblingsSeen;
+};
+std::vector<int32> SiblingQuerier::gSiblingsSeen;
+
+TEST_F(BossTest, APartDestroyedIsNoLongerAnswered) {
+  constexpr uint32 kQuerierImpl = 0x204;
+  Register<SiblingQuerier>(kQuerierImpl);
+  Define(0x302, {Entry(kProbeIID, kProbeImpl), Entry(kThirdIID, kQuerierImpl), Entry(kOtherIID, kOtherImpl)});
+  Boss* boss = Boss::Create(ClassID(0x302));
+  ASSERT_NE(boss, nullptr);
+  InterfacePtr<IProbe>(boss, NxIID(kProbeIID))->SetValue(5);
+  InterfacePtr<IProbe>(boss, NxIID(kOtherIID))->SetValue(6);
+  boss->Release();
+  // The last part went first: the querier still finds the first part, and no longer the last.
+  EXPECT_EQ(SiblingQuerier::gSiblingsSeen, (std::vector<int32>{5, -1}));
+}
+
 TEST_F(BossTest, ParentsThenOwnThenAddIns) {
   Define(kChildClass, {Entry(kThirdIID, kThirdImpl)}, kProbeClass);
   const std::vector<InterfaceEntry> list = ClassTable::Resolve(ClassID(kChildClass));

@@ -7,7 +7,7 @@
 namespace {
 
 struct Table {
-  // A deque: bosses keep pointers to entries while more are registered.
+  // A deque: what Find answers stays put while more are registered.
   std::deque<ImplementationEntry> entries;
   std::unordered_map<ImplementationID, std::size_t> byId;
   std::vector<AuxiliaryEntry> auxiliary;

@@ -19,6 +19,8 @@ void MemoryStream::SetBadData() {
 }
 
 void MemoryStream::XferBytes(void* bytes, uint32 count) {
+  // An empty transfer (often the nil data() of an empty buffer) moves nothing.
+  if (count == 0) return;
   if (!fReading) {
     const uint8* p = static_cast<const uint8*>(bytes);
     fBytes.insert(fBytes.end(), p, p + count);

@@ -149,6 +149,19 @@ TEST(MemoryStream, HugeClaimedStringCountIsTruncationNotAllocation) {
   EXPECT_TRUE(s.IsEmpty());
 }
 
+TEST(MemoryStream, EmptyTransfersOfEmptyBuffersMoveNothing) {
+  std::vector<uint8> none;
+  MemoryStream out;
+  out.XferBytes(none.data(), 0);
+  EXPECT_TRUE(out.GetBytes().empty());
+  for (const std::vector<uint8>& bytes : {std::vector<uint8>{}, std::vector<uint8>{7}}) {
+    MemoryStream in(bytes);
+    in.XferBytes(none.data(), 0);
+    EXPECT_EQ(in.GetState(), StreamState::kGood);
+    EXPECT_EQ(in.Remaining(), bytes.size());
+  }
+}
+
 TEST(MemoryStream, FirstFailureWins) {
   MemoryStream in(std::vector<uint8>{});
   int32 v = 0;
