@@ -259,6 +259,26 @@ TEST(ColorTest, SettingEqualValuesOnAStaleRecordIsNotLost) {
   ExpectHSB(color, {0, 1, 1}, 1e-12, "red again");
 }
 
+TEST(ColorTest, SettingEqualValuesAfterAssigningAnUnsetColourIsNotLost) {
+  // Assigning a colour that never held a value leaves nothing current while
+  // this colour's HSB record keeps its old values.
+  Color color(0x0000FF);
+  color.SetHSB(0.5, 1, 1);
+  color = Color(0);
+  ASSERT_EQ(color.GetValid(), 0u);
+  color.SetHSB(0.5, 1, 1);
+  EXPECT_EQ(color.GetSource(), kColorHSB);
+  ExpectHSB(color, {0.5, 1, 1}, 0, "cyan set again");
+  ExpectRGB(color, {0, 1, 1}, 1e-12, "cyan set again");
+
+  // An equal set on the RGB record is still no change: with nothing
+  // current, the colour already reads that record as it stands.
+  Color black(0);
+  black.SetARGB(0);
+  EXPECT_EQ(black.GetValid(), 0u);
+  EXPECT_EQ(black.GetSource(), 0u);
+}
+
 class CountingColor : public Color {
  public:
   CountingColor() : Color(0) {}
