@@ -42,9 +42,11 @@ void ColorRecord<N, kFlag, kFirstIsTurn>::Store(const Components& values) {
 template <std::size_t N, uint32 kFlag, bool kFirstIsTurn>
 void ColorRecord<N, kFlag, kFirstIsTurn>::SetComponents(const Components& values) {
   if (values == components_) {
-    const bool staleBesideOthers =
-        color_ != nullptr && color_->GetValid() != 0 && (color_->GetValid() & kFlag) == 0;
-    if (!staleBesideOthers) return;
+    // With nothing current the getters start from the RGB record as it
+    // stands, so an equal set is no change only there.
+    const uint32 valid = color_ != nullptr ? color_->GetValid() : kFlag;
+    const bool stale = (valid & kFlag) == 0 && (valid != 0 || kFlag != kColorRGB);
+    if (!stale) return;
   }
   Store(values);
   if (color_ != nullptr) color_->ComponentChanged(kFlag);
@@ -115,8 +117,9 @@ void Color::CopyFrom(const Color& other) {
   CopyRecord(xyz_, other.xyz_, this);
 }
 
-// Same outcome as a copy; the moved-from colour is left empty (valid 0,
-// source 0) and keeps only the records this colour did not take.
+// Same outcome as a copy, without copying: every record of the other colour
+// is taken over and relinked, and the moved-from colour is left empty (no
+// records, valid 0, source 0).
 void Color::TakeFrom(Color& other) {
   valid_ = std::exchange(other.valid_, 0);
   source_ = std::exchange(other.source_, 0);

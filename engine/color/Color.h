@@ -51,8 +51,9 @@ class ColorRecord {
  protected:
   // Stores the components (clamped, or wrapped for a turn) and reports the
   // change to the linked colour. Values equal to the stored ones are no
-  // change, unless the record is not current while another one is: then the
-  // set makes this representation current again instead of being lost.
+  // change, unless the record is not current (and is not an RGB record of a
+  // colour with nothing current): then the set makes this representation
+  // current again instead of being lost.
   void SetComponents(const Components& values);
 
  private:

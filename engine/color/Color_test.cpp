@@ -143,11 +143,59 @@ TEST(ColorTest, PrimariesToLabMatchPublishedD65Values) {
 TEST(ColorTest, WhiteClampsXYZAndHasFullLightness) {
   Color color(0xFFFFFF);
   EXPECT_NEAR(color.GetLab().lightness(), 1.0, 1e-12);
+  // X and Z are stored as 1, so white has no a or b at all (unclamped they
+  // would give a = 0.005 and b = -0.010).
+  EXPECT_NEAR(color.GetLab().a(), 128 / 255.0, 1e-12);
+  EXPECT_NEAR(color.GetLab().b(), 128 / 255.0, 1e-12);
   EXPECT_EQ(color.GetValid(), kColorRGB | kColorXYZ | kColorLab);
   // X / 0.95047 is a little above 1 and stored as 1: converting back gives
   // white again rather than a value past the gamut.
   color.SetXYZ(1, 1, 1);
   ExpectRGB(color, {1, 1, 1}, 1e-3, "xyz white");
+}
+
+// The conversions use the engine's rounded constants: the four-digit
+// forward matrix, 0.4167 not 1 / 2.4, 0.1379 not 16 / 116, 0.1284 not
+// 1 / 7.787. The expected values were worked out apart from this code from
+// those formulas; the exact constants move them far beyond the tolerance.
+TEST(ColorTest, ConversionsUseTheRoundedConstants) {
+  struct FromRGB {
+    const char* what;
+    uint32 packed;
+    Triple lab;  // stored components
+  } fromRGB[] = {
+      // Linear branches of both the sRGB curve and the Lab f(t).
+      {"#010101", 0x010101, {0.0027057349602379686, 0.50196093059210667, 0.50196049488199646}},
+      {"#0A1420", 0x0A1420, {0.06040562748539461, 0.50197001583360901, 0.46456161432066273}},
+      {"#336699", 0x336699, {0.42009985776866471, 0.50139315759980052, 0.37313132209662514}},
+  };
+  for (const FromRGB& c : fromRGB) {
+    Color color(c.packed);
+    const ColorLab& lab = color.GetLab();
+    EXPECT_NEAR(lab.lightness(), c.lab.a, 1e-13) << c.what;
+    EXPECT_NEAR(lab.a(), c.lab.b, 1e-13) << c.what;
+    EXPECT_NEAR(lab.b(), c.lab.c, 1e-13) << c.what;
+  }
+
+  struct FromLab {
+    const char* what;
+    Triple lab;  // stored components
+    Triple rgb;
+  } fromLab[] = {
+      // L 0, a and b -128: the linear inverse branch, red clamped to 0.
+      {"corner", {0, 0, 0}, {0, 0.25166535842025872, 0.76114770637487505}},
+      {"dark grey", {0.05, 0.5, 0.5}, {0.060684387929734067, 0.067240247129480207, 0.06927115839651965}},
+      {"mid", {0.5, 0.6, 0.4}, {0.54863639457410751, 0.41348412121896261, 0.64056080918177272}},
+  };
+  for (const FromLab& c : fromLab) {
+    Color color(0x808080);
+    color.GetLab().Set(c.lab.a, c.lab.b, c.lab.c);
+    ExpectRGB(color, c.rgb, 1e-13, c.what);
+  }
+
+  Color xyz(0);
+  xyz.SetXYZ(0.4, 0.3, 0.2);
+  ExpectRGB(xyz, {0.83355906682956127, 0.48829563382172941, 0.47326817114284975}, 1e-13, "xyz");
 }
 
 TEST(ColorTest, OtherSourcesConvertToRGB) {
@@ -209,6 +257,26 @@ TEST(ColorTest, SettingEqualValuesOnAStaleRecordIsNotLost) {
   EXPECT_EQ(color.GetValid(), kColorRGB);
   ExpectRGB(color, {1, 0, 0}, 0, "red again");
   ExpectHSB(color, {0, 1, 1}, 1e-12, "red again");
+}
+
+TEST(ColorTest, SettingEqualValuesAfterAssigningAnUnsetColourIsNotLost) {
+  // Assigning a colour that never held a value leaves nothing current while
+  // this colour's HSB record keeps its old values.
+  Color color(0x0000FF);
+  color.SetHSB(0.5, 1, 1);
+  color = Color(0);
+  ASSERT_EQ(color.GetValid(), 0u);
+  color.SetHSB(0.5, 1, 1);
+  EXPECT_EQ(color.GetSource(), kColorHSB);
+  ExpectHSB(color, {0.5, 1, 1}, 0, "cyan set again");
+  ExpectRGB(color, {0, 1, 1}, 1e-12, "cyan set again");
+
+  // An equal set on the RGB record is still no change: with nothing
+  // current, the colour already reads that record as it stands.
+  Color black(0);
+  black.SetARGB(0);
+  EXPECT_EQ(black.GetValid(), 0u);
+  EXPECT_EQ(black.GetSource(), 0u);
 }
 
 class CountingColor : public Color {
