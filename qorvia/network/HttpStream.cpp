@@ -135,6 +135,7 @@ ULONG HttpResponseIssStream::WriteData(const void* buffer, ULONG size) {
   if (sink_ == nullptr) return 0;
   ULONG count = 0;
   sink_->Write(buffer, size, &count);
+  if (count < size) failed_ = true;  // the bytes it did not take are lost
   return std::min(count, size);
 }
 
@@ -154,7 +155,7 @@ ULONG CopyFrom(const char*& position, const char* end, void* buffer, ULONG size)
 
 HttpRequestMemoryStream::HttpRequestMemoryStream(const boost::weak_ptr<HttpRequestImpl>& request,
                                                  const void* data, std::uint64_t length)
-    : HttpStream(request, data == nullptr ? 0 : length),
+    : HttpStream(request, length),
       begin_(static_cast<const char*>(data)),
       position_(begin_),
       end_(data == nullptr ? nullptr : begin_ + length) {}

@@ -389,7 +389,13 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
     for (;;) {
       DWORD available = 0;
       if (!WinHttpQueryDataAvailable(request, &available)) return false;
-      if (available == 0) return true;
+      if (available == 0) {
+        // Closing flushes a response file: bytes that cannot be stored fail the send.
+        exchange.response->EndTransfer();
+        if (!exchange.response->Failed()) return true;
+        SetLastError(0);
+        return false;
+      }
       while (available > 0) {
         DWORD read = 0;
         if (!WinHttpReadData(request, buffer.data(), std::min<DWORD>(chunk, available), &read)) return false;
@@ -400,7 +406,7 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
         if (exchange.response->Write(buffer.data(), read, nullptr) == E_ABORT) return false;
         if (exchange.response->Failed()) {
           SetLastError(0);
-          return false;  // the response file cannot be written, or the memory cap was passed
+          return false;  // the sink cannot take the bytes, or the memory cap was passed
         }
         available -= read;
       }

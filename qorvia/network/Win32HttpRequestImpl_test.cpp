@@ -327,6 +327,52 @@ TEST_F(TransportTest, BodyAndResponseFiles) {
   auto unwritable = Make(server_->Http("/status/200"));
   unwritable->SetResponseFile(folder + "/no/such/folder/response.bin");
   EXPECT_EQ(unwritable->Send(), kHttpResultFailed);
+
+  // A full disk shows only when the last bytes are flushed, also for a body
+  // of no announced length that ends with the connection.
+  for (const char* path : {"/status/200", "/chunked"}) {
+    auto full = Make(server_->Http(path));
+    full->SetResponseFile("/dev/full");
+    EXPECT_EQ(full->Send(), kHttpResultFailed) << path;
+    EXPECT_EQ(full->GetResponse()->GetStatus(), kHttpResultFailed) << path;
+  }
+}
+
+// A caller's response sink that takes at most limit bytes in all.
+class LimitedSink : public ISequentialStream {
+ public:
+  explicit LimitedSink(std::size_t limit) : limit(limit) {}
+  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  HRESULT Read(void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+  HRESULT Write(const void* buffer, ULONG size, ULONG* written) override {
+    const ULONG n = static_cast<ULONG>(std::min<std::size_t>(size, limit - received.size()));
+    received.append(static_cast<const char*>(buffer), n);
+    *written = n;
+    return n == size ? S_OK : E_FAIL;
+  }
+  std::size_t limit;
+  std::string received;
+  ULONG references = 1;
+};
+
+TEST_F(TransportTest, CallerResponseStream) {
+  LimitedSink roomy(1 << 20);
+  {
+    auto request = Make(server_->Http("/chunked"));
+    request->SetResponseStream(&roomy);
+    ASSERT_EQ(request->Send(), 200u);
+    EXPECT_EQ(roomy.received, "piece0;piece1;piece2;piece3;piece4;");
+    EXPECT_EQ(request->GetResponse()->GetBody(), "") << "the caller's stream takes the bytes";
+  }
+  EXPECT_EQ(roomy.references, 1u);
+
+  // A sink that refuses bytes must not pass for a whole response.
+  LimitedSink cramped(5);
+  auto request = Make(server_->Http("/chunked"));
+  request->SetResponseStream(&cramped);
+  EXPECT_EQ(request->Send(), kHttpResultFailed);
 }
 
 // A caller's stream that yields fewer bytes than the length it was given.
@@ -356,6 +402,11 @@ TEST_F(TransportTest, BodyStreamEndingEarlyFailsTheSend) {
     EXPECT_EQ(request->Send(), kHttpResultFailed);
   }
   EXPECT_EQ(source.references, 1u) << "every reference taken was given back";
+
+  // No memory behind a length: nothing can be sent of it.
+  auto nothing = Make(server_->Http("/echo"), kHttpMethodPost);
+  nothing->SetBodyData(nullptr, 10);
+  EXPECT_EQ(nothing->Send(), kHttpResultFailed);
 
   // A body stream serves one send: sending again without setting the body
   // again must not announce bytes it cannot give.
