@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -128,6 +129,9 @@ std::string ResolveLocation(const std::string& base, const std::string& location
 std::string gTrustedRoots;  // guarded by gTableMutex
 std::mutex gTableMutex;
 std::unordered_map<HINTERNET, std::shared_ptr<Handle>> gHandles;
+// Handle values count up and are never given out twice, so that a value a
+// thread still holds after another closed it cannot reach a newer handle.
+std::uintptr_t gLastKey = 0;  // guarded by gTableMutex
 
 struct Request : Handle {
   ~Request() override {
@@ -511,8 +515,8 @@ HINTERNET Register(std::shared_ptr<Handle> handle) {
     SetLastError(ERROR_WINHTTP_INTERNAL_ERROR);
     return nullptr;
   }
-  HINTERNET key = handle.get();
   std::lock_guard<std::mutex> lock(gTableMutex);
+  HINTERNET key = reinterpret_cast<HINTERNET>(++gLastKey);
   gHandles.emplace(key, std::move(handle));
   return key;
 }
