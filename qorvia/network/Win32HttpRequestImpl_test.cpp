@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <sstream>
 #include <thread>
@@ -443,6 +444,24 @@ TEST_F(TransportTest, ThrowingListenerDoesNotDisturbTheSend) {
   ASSERT_EQ(request->Send(), 200u);
   EXPECT_NE(request->GetResponse()->GetBody().find("\r\n\r\nbody"), std::string::npos);
   EXPECT_EQ(listener->Events(), "send upload response download complete");
+}
+
+TEST_F(TransportTest, NoticesComeWithoutTheRequestLockHeld) {
+  auto request = Make(server_->Http("/echo"), kHttpMethodPost);
+  request->SetBody("body");
+  // Another thread asks the request for a field during each notice; it is
+  // answered at once only when the sending thread does not hold the lock.
+  std::vector<std::future<std::string>> probes;
+  int blocked = 0;
+  listener_->onNotice = [&](const boost::shared_ptr<HttpRequest>& self) {
+    probes.push_back(std::async(std::launch::async, [self] { return self->GetUrl(); }));
+    if (probes.back().wait_for(std::chrono::seconds(5)) != std::future_status::ready) ++blocked;
+  };
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(listener_->Events(), "send upload response download complete");
+  EXPECT_GE(probes.size(), 5u);
+  EXPECT_EQ(blocked, 0);
+  for (auto& probe : probes) EXPECT_EQ(probe.get(), server_->Http("/echo"));
 }
 
 TEST_F(TransportTest, SendingAgainMakesANewResponse) {
