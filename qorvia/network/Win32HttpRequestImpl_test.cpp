@@ -119,7 +119,10 @@ TEST_F(TransportTest, ConnectionFailuresAndTimeouts) {
   {
     auto request = Make(server_->Http("/silent"));
     request->GetOptions()->SetTimeout(1.0);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(request->Send(), kHttpResultTimeout);
+    // The server itself gives up much later: the end must come from the 1 s time-out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     EXPECT_FALSE(request->GetResponse());
   }
   {
