@@ -284,6 +284,9 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
       }
     }
     if (exchange.body && exchange.body->Failed()) return false;  // the body file cannot be read
+    // A response sink serves one send: counting on from an earlier one, it
+    // would close at a wrong byte and reopen (cut) a file in mid-body.
+    if (exchange.response->GetTransferred() != 0) return false;
 
     const bool named = !exchange.proxy.empty() || !exchange.proxyBypass.empty();
     const std::u16string proxy = Utf8ToUtf16(exchange.proxy);

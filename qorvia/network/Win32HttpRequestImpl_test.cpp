@@ -342,6 +342,22 @@ TEST_F(TransportTest, BodyAndResponseFiles) {
   }
 }
 
+TEST_F(TransportTest, UsedResponseFileIsNotTakenAgain) {
+  const std::string path = server_->Folder() + "/again.bin";
+  auto request = Make(server_->Http("/bytes?n=100000"));
+  request->GetOptions()->SetBufferSize(512);
+  request->SetResponseFile(path);
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(ReadFile(path).size(), 100000u);
+  // The sink served its send; using it again must not leave a cut file
+  // behind a success.
+  EXPECT_EQ(request->Send(), kHttpResultFailed);
+  EXPECT_EQ(ReadFile(path).size(), 100000u) << "the first answer stays in the file";
+  request->SetResponseFile(path);
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(ReadFile(path).size(), 100000u);
+}
+
 // A caller's response sink that takes at most limit bytes in all.
 class LimitedSink : public ISequentialStream {
  public:
