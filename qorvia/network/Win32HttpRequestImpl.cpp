@@ -21,6 +21,7 @@ constexpr DWORD kOpenRequestFlags = WINHTTP_FLAG_REFRESH | WINHTTP_FLAG_ESCAPE_D
 constexpr int kConnectTimeoutMs = 60000;
 constexpr DWORD kErrorNotSupported = 50;  // a body above 4 GB on a system before 6.0
 constexpr std::size_t kContentLengthUnits = 128;
+constexpr const char* kHeaderTransferEncoding = "Transfer-Encoding";
 
 // A reference on a stream for the length of one send.
 class StreamRef {
@@ -387,7 +388,9 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
     exchange.made = boost::make_shared<Win32HttpResponseImpl>(status, finalUrl, headers);
     SetResponse(exchange.made);
 
-    exchange.response->SetTotal(QueryContentLength(request));
+    // A chunked body overrides a Content-Length beside it; counting to that
+    // length would close the sink and reopen (empty) it in mid-body.
+    exchange.response->SetTotal(headers->count(kHeaderTransferEncoding) != 0 ? 0 : QueryContentLength(request));
     std::vector<char> buffer(chunk);
     for (;;) {
       DWORD available = 0;

@@ -165,6 +165,18 @@ TEST_F(TransportTest, ChunkedBodyAndRepeatedHeaders) {
   EXPECT_EQ(chunked->GetResponse()->GetBody(), "piece0;piece1;piece2;piece3;piece4;");
   EXPECT_EQ(chunked->GetResponse()->GetHeader("transfer-encoding"), "chunked");
 
+  // Chunking overrides a Content-Length sent beside it: the body is whole, in
+  // memory and in a file, and not cut where that length ends.
+  const std::string path = server_->Folder() + "/chunked.bin";
+  for (bool toFile : {false, true}) {
+    auto both = Make(server_->Http("/chunked?length=10"));
+    both->GetOptions()->SetBufferSize(512);
+    if (toFile) both->SetResponseFile(path);
+    ASSERT_EQ(both->Send(), 200u) << toFile;
+    EXPECT_EQ(toFile ? ReadFile(path) : both->GetResponse()->GetBody(), "piece0;piece1;piece2;piece3;piece4;");
+    EXPECT_EQ(listener_->Downloads().back().total, 0u) << "no size is expected";
+  }
+
   auto repeated = Make(server_->Http("/repeat"));
   ASSERT_EQ(repeated->Send(), 200u);
   auto response = repeated->GetResponse();

@@ -10,7 +10,8 @@ Routes (query parameters in brackets):
   /echo              answers 200 with the exact bytes of the request as body
   /silent            reads the request and never answers
   /drop              announces 100000 bytes, sends 1000, closes
-  /chunked           a chunked body of five pieces
+  /chunked[length]   a chunked body of five pieces (with a Content-Length
+                     header of length too, which chunking overrides)
   /repeat            the header X-Repeat twice: "first", then "second"
   /redirect[code,to] answers code (302) with Location: to
   /bytes[n]          n bytes (0..255 repeating) with Content-Length
@@ -79,7 +80,9 @@ def handle(conn):
         elif path == "/drop":
             conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: 100000\r\n\r\n" + b"x" * 1000)
         elif path == "/chunked":
-            conn.sendall(b"HTTP/1.1 200 Test\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")
+            length = ("Content-Length: %s\r\n" % query["length"]) if "length" in query else ""
+            conn.sendall(b"HTTP/1.1 200 Test\r\nTransfer-Encoding: chunked\r\n%sConnection: close\r\n\r\n"
+                         % length.encode())
             for i in range(5):
                 piece = ("piece%d;" % i).encode()
                 conn.sendall(b"%x\r\n%s\r\n" % (len(piece), piece))
