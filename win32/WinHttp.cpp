@@ -174,7 +174,8 @@ struct Request : Handle {
   }
 
   BOOL Write(const void* data, DWORD size) {
-    if (!started_ || headersDone_) return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    if (!started_) return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    if (headersDone_) return TRUE;  // the peer answered early and takes no more of the body
     upload_.assign(static_cast<const char*>(data), size);
     uploadPos_ = 0;
     Resume(readPaused_);

@@ -101,6 +101,13 @@ TEST_F(TransportTest, ExactRequestBytesReachTheServer) {
   EXPECT_EQ(listener_->Events(), "send upload response download complete");
 }
 
+TEST_F(TransportTest, AnswerBeforeTheBodyIsTakenIsTheResult) {
+  auto request = Make(server_->Http("/early"), kHttpMethodPost);
+  request->SetBody(std::string(4 << 20, 'b'));
+  ASSERT_EQ(request->Send(), 413u);
+  EXPECT_EQ(request->GetResponse()->GetBody(), "too large");
+}
+
 TEST_F(TransportTest, EmptyBodyAndNoHeadersSendNoContentLength) {
   auto request = Make(server_->Http("/echo"), kHttpMethodPut);
   request->SetBody("");

@@ -8,6 +8,7 @@ input closes, or after a fixed lifetime at the latest.
 Routes (query parameters in brackets):
   /status/N          answers N, with a short body unless N forbids one
   /echo              answers 200 with the exact bytes of the request as body
+  /early             answers 413 once the request head is in, then reads the body
   /silent            reads the request and never answers
   /drop              announces 100000 bytes, sends 1000, closes
   /chunked[length]   a chunked body of five pieces (with a Content-Length
@@ -31,13 +32,7 @@ LIFETIME_SECONDS = 600
 SILENT_SECONDS = 20
 
 
-def read_request(conn):
-    data = b""
-    while b"\r\n\r\n" not in data:
-        piece = conn.recv(65536)
-        if not piece:
-            return None
-        data += piece
+def read_request(conn, data):
     head, _, rest = data.partition(b"\r\n\r\n")
     length = 0
     for line in head.split(b"\r\n")[1:]:
@@ -52,6 +47,16 @@ def read_request(conn):
     return head + b"\r\n\r\n" + rest
 
 
+def read_head(conn):
+    data = b""
+    while b"\r\n\r\n" not in data:
+        piece = conn.recv(1)
+        if not piece:
+            return None
+        data += piece
+    return data
+
+
 def respond(conn, status, body=b"", headers=()):
     lines = ["HTTP/1.1 %d Test" % status]
     lines += ["%s: %s" % h for h in headers]
@@ -63,7 +68,14 @@ def respond(conn, status, body=b"", headers=()):
 
 def handle(conn):
     try:
-        raw = read_request(conn)
+        head = read_head(conn)
+        if head is None:
+            return
+        if head.split(b" ", 2)[1].startswith(b"/early"):
+            respond(conn, 413, b"too large")  # before reading the body
+            read_request(conn, head)  # then drained, so that closing resets nothing
+            return
+        raw = read_request(conn, head)
         if raw is None:
             return
         target = raw.split(b"\r\n", 1)[0].split(b" ")[1].decode()
