@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace qorvia {
 namespace network {
@@ -79,7 +81,10 @@ HttpRequestFileStream::HttpRequestFileStream(const boost::weak_ptr<HttpRequestIm
 bool HttpRequestFileStream::Open() {
   file_.close();
   file_.clear();
-  file_.open(Utf16ToUtf8(path_), std::ios::in | std::ios::binary);
+  const std::string path = Utf16ToUtf8(path_);
+  std::error_code error;
+  // A folder opens for reading here but has no bytes to give.
+  if (!std::filesystem::is_directory(path, error)) file_.open(path, std::ios::in | std::ios::binary);
   if (!file_.is_open()) failed_ = true;
   return file_.is_open();
 }

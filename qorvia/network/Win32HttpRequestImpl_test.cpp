@@ -347,6 +347,11 @@ TEST_F(TransportTest, BodyAndResponseFiles) {
   EXPECT_EQ(missing->Send(), kHttpResultFailed);
   EXPECT_EQ(listener_->Events(), "complete");
 
+  auto folderAsBody = Make(server_->Http("/echo"), kHttpMethodPost);
+  folderAsBody->SetBodyFile(folder);
+  EXPECT_EQ(folderAsBody->Send(), kHttpResultFailed);
+  EXPECT_EQ(listener_->Events(), "complete") << "a folder is not a body";
+
   auto unwritable = Make(server_->Http("/status/200"));
   unwritable->SetResponseFile(folder + "/no/such/folder/response.bin");
   EXPECT_EQ(unwritable->Send(), kHttpResultFailed);
