@@ -137,8 +137,11 @@ HttpResponseIssStream::~HttpResponseIssStream() {
 }
 
 ULONG HttpResponseIssStream::WriteData(const void* buffer, ULONG size) {
-  if (sink_ == nullptr) return 0;
   ULONG count = 0;
+  if (sink_ == nullptr) {
+    failed_ = true;  // as for a response file that cannot be opened
+    return 0;
+  }
   sink_->Write(buffer, size, &count);
   if (count < size) failed_ = true;  // the bytes it did not take are lost
   return std::min(count, size);

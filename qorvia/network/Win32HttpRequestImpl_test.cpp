@@ -417,6 +417,10 @@ TEST_F(TransportTest, CallerResponseStream) {
   auto request = Make(server_->Http("/chunked"));
   request->SetResponseStream(&cramped);
   EXPECT_EQ(request->Send(), kHttpResultFailed);
+
+  auto nowhere = Make(server_->Http("/chunked"));
+  nowhere->SetResponseStream(nullptr);
+  EXPECT_EQ(nowhere->Send(), kHttpResultFailed) << "a null sink cannot take the body";
 }
 
 // A caller's stream that yields fewer bytes than the length it was given.
