@@ -16,6 +16,7 @@
 #include <limits>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace qorvia {
 namespace network {
@@ -324,6 +325,34 @@ TEST_F(TransportTest, CancelBeforeDuringAndAfter) {
     EXPECT_EQ(request->Send(), kHttpResultCancelled);
     EXPECT_EQ(listener_->Events(), "send response download complete");
   }
+}
+
+TEST_F(TransportTest, ConcurrentSendsAndCancels) {
+  // Several requests at once, each cancelled from another thread at a
+  // different point of its exchange; every send ends, cancelled or whole.
+  constexpr int kSenders = 6;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int i = 0; i < kSenders; ++i) {
+    threads.emplace_back([this, i, &wrong] {
+      for (int round = 0; round < 4; ++round) {
+        auto request = Win32HttpRequestImpl::Create();
+        request->SetUrl(server_->Http(round % 2 == 0 ? "/slow" : "/bytes?n=200000"));
+        request->GetOptions()->SetTimeout(10);
+        request->GetOptions()->SetBufferSize(512);
+        std::thread canceller([request, i, round] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5 * ((i + round) % 4)));
+          request->Cancel();
+        });
+        const HttpResult result = request->Send();
+        canceller.join();
+        if (result != kHttpResultCancelled && result != 200) ++wrong;
+        if (request->Send() != kHttpResultCancelled) ++wrong;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(TransportTest, BodyAndResponseFiles) {
