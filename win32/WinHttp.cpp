@@ -401,11 +401,15 @@ struct Request : Handle {
     std::string location;
     if (redirect) FindHeader(block_, "Location", location);
     std::string target;
-    if (!location.empty() && redirects_ < kMaxRedirects) target = ResolveLocation(url, location);
+    if (!location.empty()) target = ResolveLocation(url, location);
     const bool fromHttps = url.rfind("https:", 0) == 0;
     const bool toHttp = target.rfind("http:", 0) == 0;
     bool follow = !target.empty() && redirectPolicy != WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     if (redirectPolicy == WINHTTP_OPTION_REDIRECT_POLICY_DISALLOW_HTTPS_TO_HTTP && fromHttps && toHttp) follow = false;
+    if (follow && redirects_ >= kMaxRedirects) {
+      error_ = ERROR_WINHTTP_REDIRECT_FAILED;  // a loop, or a chain too long to follow
+      return;
+    }
     if (follow) {
       redirectToGet_ = status_ == 303 || ((status_ == 301 || status_ == 302) && method == "POST");
       if (bodyTotal_ > 0 && !redirectToGet_) {

@@ -231,6 +231,15 @@ TEST_F(TransportTest, RedirectPolicies) {
   }
 }
 
+TEST_F(TransportTest, RedirectLoopFails) {
+  auto loop = Make(server_->Http("/loop"));
+  EXPECT_EQ(loop->Send(), kHttpResultFailed);
+  EXPECT_FALSE(loop->GetResponse());
+  auto never = Make(server_->Http("/loop"));
+  never->GetOptions()->SetRedirectPolicy(0);
+  EXPECT_EQ(never->Send(), 302u) << "a redirect not followed is the answer itself";
+}
+
 TEST_F(TransportTest, CrossOriginRedirectDropsCredentials) {
   const std::string port = std::to_string(server_->HttpPort());
   struct Case {

@@ -15,6 +15,7 @@ Routes (query parameters in brackets):
                      header of length too, which chunking overrides)
   /repeat            the header X-Repeat twice: "first", then "second"
   /redirect[code,to] answers code (302) with Location: to
+  /loop              answers 302 with Location: /loop
   /bytes[n]          n bytes (0..255 repeating) with Content-Length
   /slow              1000 bytes, then a byte every 100 ms, for 20 s
   /gzip              "compressed body" gzip-coded, with Content-Encoding: gzip
@@ -103,6 +104,8 @@ def handle(conn):
             respond(conn, 200, b"r", [("X-Repeat", "first"), ("x-repeat", "second")])
         elif path == "/redirect":
             respond(conn, int(query.get("code", "302")), b"moved", [("Location", query.get("to", "/"))])
+        elif path == "/loop":
+            respond(conn, 302, b"again", [("Location", "/loop")])
         elif path == "/gzip":
             respond(conn, 200, gzip.compress(b"compressed body"), [("Content-Encoding", "gzip")])
         elif path == "/bytes":
