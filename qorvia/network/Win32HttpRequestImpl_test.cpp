@@ -315,6 +315,22 @@ TEST_F(TransportTest, CancelBeforeDuringAndAfter) {
     EXPECT_EQ(listener_->Events().find("complete"), std::string::npos);
   }
   {
+    // During the upload, from another thread.
+    auto request = Make(server_->Http("/echo"), kHttpMethodPost);
+    request->SetBody(std::string(8 << 20, 'u'));
+    request->GetOptions()->SetBufferSize(512);
+    std::thread canceller;
+    listener_->onNotice = [&](const boost::shared_ptr<HttpRequest>&) {
+      if (!canceller.joinable() && !listener_->Uploads().empty())
+        canceller = std::thread([request] { request->Cancel(); });
+    };
+    EXPECT_EQ(request->Send(), kHttpResultCancelled);
+    if (canceller.joinable()) canceller.join();
+    EXPECT_LT(listener_->Uploads().back().transferred, 8u << 20) << "the upload stopped";
+    EXPECT_EQ(listener_->Events().find("complete"), std::string::npos);
+    EXPECT_EQ(listener_->Events().find("response"), std::string::npos);
+  }
+  {
     // While blocked waiting for an answer that never comes.
     auto request = Make(server_->Http("/silent"));
     std::thread canceller([request] {
