@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -128,6 +129,9 @@ std::string ResolveLocation(const std::string& base, const std::string& location
 std::string gTrustedRoots;  // guarded by gTableMutex
 std::mutex gTableMutex;
 std::unordered_map<HINTERNET, std::shared_ptr<Handle>> gHandles;
+// Handle values count up and are never given out twice, so that a value a
+// thread still holds after another closed it cannot reach a newer handle.
+std::uintptr_t gLastKey = 0;  // guarded by gTableMutex
 
 struct Request : Handle {
   ~Request() override {
@@ -170,7 +174,8 @@ struct Request : Handle {
   }
 
   BOOL Write(const void* data, DWORD size) {
-    if (!started_ || headersDone_) return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    if (!started_) return Fail(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    if (headersDone_) return TRUE;  // the peer answered early and takes no more of the body
     upload_.assign(static_cast<const char*>(data), size);
     uploadPos_ = 0;
     Resume(readPaused_);
@@ -396,11 +401,15 @@ struct Request : Handle {
     std::string location;
     if (redirect) FindHeader(block_, "Location", location);
     std::string target;
-    if (!location.empty() && redirects_ < kMaxRedirects) target = ResolveLocation(url, location);
+    if (!location.empty()) target = ResolveLocation(url, location);
     const bool fromHttps = url.rfind("https:", 0) == 0;
     const bool toHttp = target.rfind("http:", 0) == 0;
     bool follow = !target.empty() && redirectPolicy != WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     if (redirectPolicy == WINHTTP_OPTION_REDIRECT_POLICY_DISALLOW_HTTPS_TO_HTTP && fromHttps && toHttp) follow = false;
+    if (follow && redirects_ >= kMaxRedirects) {
+      error_ = ERROR_WINHTTP_REDIRECT_FAILED;  // a loop, or a chain too long to follow
+      return;
+    }
     if (follow) {
       redirectToGet_ = status_ == 303 || ((status_ == 301 || status_ == 302) && method == "POST");
       if (bodyTotal_ > 0 && !redirectToGet_) {
@@ -511,8 +520,8 @@ HINTERNET Register(std::shared_ptr<Handle> handle) {
     SetLastError(ERROR_WINHTTP_INTERNAL_ERROR);
     return nullptr;
   }
-  HINTERNET key = handle.get();
   std::lock_guard<std::mutex> lock(gTableMutex);
+  HINTERNET key = reinterpret_cast<HINTERNET>(++gLastKey);
   gHandles.emplace(key, std::move(handle));
   return key;
 }

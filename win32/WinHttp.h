@@ -4,9 +4,12 @@
 // thread; one request is driven by one thread at a time. Requests speak
 // HTTP/1.1; the raw header block (status line first, CR LF line ends), the
 // numeric status, Content-Length and the final URL can be queried. Bodies are
-// uploaded and downloaded in the caller's chunks. Send and receive time-outs
+// uploaded and downloaded in the caller's chunks; once the peer has answered,
+// further body writes succeed without sending, so that an early answer (such
+// as 413) is what WinHttpReceiveResponse reports. Send and receive time-outs
 // bound each wait for progress. Redirect policies 0 (never), 1 (not from
-// HTTPS to HTTP) and 2 (always). Bodies are never decompressed. No proxy is
+// HTTPS to HTTP) and 2 (always); a redirect past the tenth fails with
+// ERROR_WINHTTP_REDIRECT_FAILED. Bodies are never decompressed. No proxy is
 // taken from the environment: only the named proxy of WINHTTP_ACCESS_TYPE_NAMED_PROXY.
 // TLS peers are always verified, against the system's roots or the roots
 // given to WinHttpStandInSetTrustedRoots.

@@ -149,6 +149,18 @@ TEST_F(WinHttpHandles, OptionsAndHeadersAreChecked) {
   request_ = nullptr;
 }
 
+TEST_F(WinHttpHandles, ClosedHandleValuesAreNotGivenOutAgain) {
+  for (int i = 0; i < 8; ++i) {
+    const HINTERNET closed = request_;
+    ASSERT_TRUE(WinHttpCloseHandle(closed));
+    request_ = WinHttpOpenRequest(connection_, u"GET", u"/", nullptr, nullptr, nullptr, 0);
+    ASSERT_NE(request_, nullptr);
+    EXPECT_NE(request_, closed);
+    EXPECT_FALSE(WinHttpSetTimeouts(closed, 0, 1, 1, 1)) << "a closed value reaches nothing";
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  }
+}
+
 // A peer that takes the connection and never answers.
 class SilentPeer {
  public:

@@ -116,6 +116,20 @@ TEST_F(AsyncHttpRequestTest, CancelWhileSendingReportsCancelled) {
   EXPECT_TRUE(request->IsCancelled());
 }
 
+TEST_F(AsyncHttpRequestTest, StoppingTheQueueEndsASendWithoutCompletion) {
+  auto request = Request(server_->Http("/silent"));
+  auto task = AsyncHttpRequest::Create(request, Record(), qorvia::thread::Queue::Task::kCompletionAsync);
+  ASSERT_TRUE(queue_->Post(task));
+  std::this_thread::sleep_for(milliseconds(300));  // let the worker start the send
+  const auto start = std::chrono::steady_clock::now();
+  queue_->Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(3000)) << "the send ends at once";
+  EXPECT_TRUE(request->IsCancelled());
+  EXPECT_EQ(task->GetResult(), kHttpResultCancelled);
+  PumpMessagesUntil([] { return false; }, milliseconds(100));
+  EXPECT_TRUE(completions_.empty());
+}
+
 TEST_F(AsyncHttpRequestTest, CancelWhileWaitingNeverRuns) {
   queue_->SetRunning(false);
   auto request = Request(server_->Http("/status/200"));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace qorvia {
 namespace network {
@@ -79,7 +81,10 @@ HttpRequestFileStream::HttpRequestFileStream(const boost::weak_ptr<HttpRequestIm
 bool HttpRequestFileStream::Open() {
   file_.close();
   file_.clear();
-  file_.open(Utf16ToUtf8(path_), std::ios::in | std::ios::binary);
+  const std::string path = Utf16ToUtf8(path_);
+  std::error_code error;
+  // A folder opens for reading here but has no bytes to give.
+  if (!std::filesystem::is_directory(path, error)) file_.open(path, std::ios::in | std::ios::binary);
   if (!file_.is_open()) failed_ = true;
   return file_.is_open();
 }
@@ -132,9 +137,13 @@ HttpResponseIssStream::~HttpResponseIssStream() {
 }
 
 ULONG HttpResponseIssStream::WriteData(const void* buffer, ULONG size) {
-  if (sink_ == nullptr) return 0;
   ULONG count = 0;
+  if (sink_ == nullptr) {
+    failed_ = true;  // as for a response file that cannot be opened
+    return 0;
+  }
   sink_->Write(buffer, size, &count);
+  if (count < size) failed_ = true;  // the bytes it did not take are lost
   return std::min(count, size);
 }
 
@@ -154,7 +163,7 @@ ULONG CopyFrom(const char*& position, const char* end, void* buffer, ULONG size)
 
 HttpRequestMemoryStream::HttpRequestMemoryStream(const boost::weak_ptr<HttpRequestImpl>& request,
                                                  const void* data, std::uint64_t length)
-    : HttpStream(request, data == nullptr ? 0 : length),
+    : HttpStream(request, length),
       begin_(static_cast<const char*>(data)),
       position_(begin_),
       end_(data == nullptr ? nullptr : begin_ + length) {}

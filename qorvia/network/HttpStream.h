@@ -34,7 +34,8 @@ class HttpStream : public ComBase<ISequentialStream> {
   std::uint64_t GetTransferred() const { return progress_.transferred; }
   // Closes the source or sink so that a later send opens it again.
   void EndTransfer();
-  // True once the file behind the stream could not be opened, read or written.
+  // True once the file behind the stream could not be opened, read or
+  // written, or a caller's sink took fewer bytes than it was given.
   bool Failed() const { return failed_; }
 
  protected:
@@ -88,6 +89,8 @@ class HttpRequestIssStream : public HttpStream {
 
 class HttpRequestMemoryStream : public HttpStream {
  public:
+  // The total is length even for a null pointer, which yields no bytes: a
+  // send of it then fails as a body that ended early, not as an empty body.
   HttpRequestMemoryStream(const boost::weak_ptr<HttpRequestImpl>& request, const void* data,
                           std::uint64_t length);
 

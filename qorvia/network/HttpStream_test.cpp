@@ -71,8 +71,7 @@ TEST_F(HttpStreamTest, StringStreamReadsUpToItsTotal) {
 
 TEST_F(HttpStreamTest, EmptySourcesYieldNothing) {
   char buffer[4];
-  for (HttpStream* stream : {static_cast<HttpStream*>(Make<HttpRequestMemoryStream>(nullptr, 10)),
-                             static_cast<HttpStream*>(Make<HttpRequestMemoryStream>("x", 0)),
+  for (HttpStream* stream : {static_cast<HttpStream*>(Make<HttpRequestMemoryStream>("x", 0)),
                              static_cast<HttpStream*>(Make<HttpRequestStringStream>(std::string()))}) {
     ULONG count = 77;
     EXPECT_EQ(stream->GetTotal(), 0u);
@@ -80,6 +79,13 @@ TEST_F(HttpStreamTest, EmptySourcesYieldNothing) {
     EXPECT_EQ(count, 77u);
     stream->Release();
   }
+  // A null pointer still announces its length, but yields nothing.
+  HttpStream* null = Make<HttpRequestMemoryStream>(nullptr, 10);
+  EXPECT_EQ(null->GetTotal(), 10u);
+  ULONG count = 77;
+  EXPECT_EQ(null->Read(buffer, 4, &count), S_FALSE);
+  EXPECT_EQ(count, 0u);
+  null->Release();
   EXPECT_TRUE(listener_->Uploads().empty());
 }
 

@@ -77,6 +77,8 @@ class RecordingListener : public HttpRequestListener {
   }
 
   std::function<void()> onDownload;  // runs on the sending thread, on each download notice
+  // Runs on the sending thread, on every notice, with the notice's request.
+  std::function<void(const boost::shared_ptr<HttpRequest>&)> onNotice;
 
  private:
   void Record(const char* event, const boost::shared_ptr<HttpRequest>& request) {
@@ -85,6 +87,7 @@ class RecordingListener : public HttpRequestListener {
       events_.push_back(event);
       if (!request) sawEmptyRequest_ = true;
     }
+    if (onNotice) onNotice(request);
     if (throwing_) throw std::runtime_error(event);
   }
 

@@ -21,6 +21,7 @@ constexpr DWORD kOpenRequestFlags = WINHTTP_FLAG_REFRESH | WINHTTP_FLAG_ESCAPE_D
 constexpr int kConnectTimeoutMs = 60000;
 constexpr DWORD kErrorNotSupported = 50;  // a body above 4 GB on a system before 6.0
 constexpr std::size_t kContentLengthUnits = 128;
+constexpr const char* kHeaderTransferEncoding = "Transfer-Encoding";
 
 // A reference on a stream for the length of one send.
 class StreamRef {
@@ -284,6 +285,9 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
       }
     }
     if (exchange.body && exchange.body->Failed()) return false;  // the body file cannot be read
+    // A response sink serves one send: counting on from an earlier one, it
+    // would close at a wrong byte and reopen (cut) a file in mid-body.
+    if (exchange.response->GetTransferred() != 0) return false;
 
     const bool named = !exchange.proxy.empty() || !exchange.proxyBypass.empty();
     const std::u16string proxy = Utf8ToUtf16(exchange.proxy);
@@ -384,12 +388,20 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
     exchange.made = boost::make_shared<Win32HttpResponseImpl>(status, finalUrl, headers);
     SetResponse(exchange.made);
 
-    exchange.response->SetTotal(QueryContentLength(request));
+    // A chunked body overrides a Content-Length beside it; counting to that
+    // length would close the sink and reopen (empty) it in mid-body.
+    exchange.response->SetTotal(headers->count(kHeaderTransferEncoding) != 0 ? 0 : QueryContentLength(request));
     std::vector<char> buffer(chunk);
     for (;;) {
       DWORD available = 0;
       if (!WinHttpQueryDataAvailable(request, &available)) return false;
-      if (available == 0) return true;
+      if (available == 0) {
+        // Closing flushes a response file: bytes that cannot be stored fail the send.
+        exchange.response->EndTransfer();
+        if (!exchange.response->Failed()) return true;
+        SetLastError(0);
+        return false;
+      }
       while (available > 0) {
         DWORD read = 0;
         if (!WinHttpReadData(request, buffer.data(), std::min<DWORD>(chunk, available), &read)) return false;
@@ -400,7 +412,7 @@ void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
         if (exchange.response->Write(buffer.data(), read, nullptr) == E_ABORT) return false;
         if (exchange.response->Failed()) {
           SetLastError(0);
-          return false;  // the response file cannot be written, or the memory cap was passed
+          return false;  // the sink cannot take the bytes, or the memory cap was passed
         }
         available -= read;
       }

@@ -25,7 +25,9 @@ class Win32HttpRequestImpl : public HttpRequestImpl {
   // The result codes of HttpConstants.h, or the response's HTTP status.
   // Header names or values holding CR, LF or NUL, a body file that cannot be
   // read, a body that ends before its announced length, a response file that
-  // cannot be written and a response body in memory above
+  // cannot be written (to its last flushed byte), a caller's response stream
+  // that takes fewer bytes than given, a response file or stream that served
+  // an earlier send and was not set again, and a response body in memory above
   // kMaxResponseBodyInMemory all fail the send with kHttpResultFailed.
   HttpResult Send() override;
   void Cancel() override;

@@ -12,9 +12,11 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace qorvia {
 namespace network {
@@ -100,6 +102,13 @@ TEST_F(TransportTest, ExactRequestBytesReachTheServer) {
   EXPECT_EQ(listener_->Events(), "send upload response download complete");
 }
 
+TEST_F(TransportTest, AnswerBeforeTheBodyIsTakenIsTheResult) {
+  auto request = Make(server_->Http("/early"), kHttpMethodPost);
+  request->SetBody(std::string(4 << 20, 'b'));
+  ASSERT_EQ(request->Send(), 413u);
+  EXPECT_EQ(request->GetResponse()->GetBody(), "too large");
+}
+
 TEST_F(TransportTest, EmptyBodyAndNoHeadersSendNoContentLength) {
   auto request = Make(server_->Http("/echo"), kHttpMethodPut);
   request->SetBody("");
@@ -118,7 +127,10 @@ TEST_F(TransportTest, ConnectionFailuresAndTimeouts) {
   {
     auto request = Make(server_->Http("/silent"));
     request->GetOptions()->SetTimeout(1.0);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(request->Send(), kHttpResultTimeout);
+    // The server itself gives up much later: the end must come from the 1 s time-out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     EXPECT_FALSE(request->GetResponse());
   }
   {
@@ -160,6 +172,18 @@ TEST_F(TransportTest, ChunkedBodyAndRepeatedHeaders) {
   ASSERT_EQ(chunked->Send(), 200u);
   EXPECT_EQ(chunked->GetResponse()->GetBody(), "piece0;piece1;piece2;piece3;piece4;");
   EXPECT_EQ(chunked->GetResponse()->GetHeader("transfer-encoding"), "chunked");
+
+  // Chunking overrides a Content-Length sent beside it: the body is whole, in
+  // memory and in a file, and not cut where that length ends.
+  const std::string path = server_->Folder() + "/chunked.bin";
+  for (bool toFile : {false, true}) {
+    auto both = Make(server_->Http("/chunked?length=10"));
+    both->GetOptions()->SetBufferSize(512);
+    if (toFile) both->SetResponseFile(path);
+    ASSERT_EQ(both->Send(), 200u) << toFile;
+    EXPECT_EQ(toFile ? ReadFile(path) : both->GetResponse()->GetBody(), "piece0;piece1;piece2;piece3;piece4;");
+    EXPECT_EQ(listener_->Downloads().back().total, 0u) << "no size is expected";
+  }
 
   auto repeated = Make(server_->Http("/repeat"));
   ASSERT_EQ(repeated->Send(), 200u);
@@ -205,6 +229,15 @@ TEST_F(TransportTest, RedirectPolicies) {
     ASSERT_TRUE(request->GetResponse());
     EXPECT_EQ(request->GetResponse()->GetUrl(), c.finalUrl) << c.url << " policy " << c.policy;
   }
+}
+
+TEST_F(TransportTest, RedirectLoopFails) {
+  auto loop = Make(server_->Http("/loop"));
+  EXPECT_EQ(loop->Send(), kHttpResultFailed);
+  EXPECT_FALSE(loop->GetResponse());
+  auto never = Make(server_->Http("/loop"));
+  never->GetOptions()->SetRedirectPolicy(0);
+  EXPECT_EQ(never->Send(), 302u) << "a redirect not followed is the answer itself";
 }
 
 TEST_F(TransportTest, CrossOriginRedirectDropsCredentials) {
@@ -282,6 +315,22 @@ TEST_F(TransportTest, CancelBeforeDuringAndAfter) {
     EXPECT_EQ(listener_->Events().find("complete"), std::string::npos);
   }
   {
+    // During the upload, from another thread.
+    auto request = Make(server_->Http("/echo"), kHttpMethodPost);
+    request->SetBody(std::string(8 << 20, 'u'));
+    request->GetOptions()->SetBufferSize(512);
+    std::thread canceller;
+    listener_->onNotice = [&](const boost::shared_ptr<HttpRequest>&) {
+      if (!canceller.joinable() && !listener_->Uploads().empty())
+        canceller = std::thread([request] { request->Cancel(); });
+    };
+    EXPECT_EQ(request->Send(), kHttpResultCancelled);
+    if (canceller.joinable()) canceller.join();
+    EXPECT_LT(listener_->Uploads().back().transferred, 8u << 20) << "the upload stopped";
+    EXPECT_EQ(listener_->Events().find("complete"), std::string::npos);
+    EXPECT_EQ(listener_->Events().find("response"), std::string::npos);
+  }
+  {
     // While blocked waiting for an answer that never comes.
     auto request = Make(server_->Http("/silent"));
     std::thread canceller([request] {
@@ -301,6 +350,34 @@ TEST_F(TransportTest, CancelBeforeDuringAndAfter) {
     EXPECT_EQ(request->Send(), kHttpResultCancelled);
     EXPECT_EQ(listener_->Events(), "send response download complete");
   }
+}
+
+TEST_F(TransportTest, ConcurrentSendsAndCancels) {
+  // Several requests at once, each cancelled from another thread at a
+  // different point of its exchange; every send ends, cancelled or whole.
+  constexpr int kSenders = 6;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int i = 0; i < kSenders; ++i) {
+    threads.emplace_back([this, i, &wrong] {
+      for (int round = 0; round < 4; ++round) {
+        auto request = Win32HttpRequestImpl::Create();
+        request->SetUrl(server_->Http(round % 2 == 0 ? "/slow" : "/bytes?n=200000"));
+        request->GetOptions()->SetTimeout(10);
+        request->GetOptions()->SetBufferSize(512);
+        std::thread canceller([request, i, round] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5 * ((i + round) % 4)));
+          request->Cancel();
+        });
+        const HttpResult result = request->Send();
+        canceller.join();
+        if (result != kHttpResultCancelled && result != 200) ++wrong;
+        if (request->Send() != kHttpResultCancelled) ++wrong;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(TransportTest, BodyAndResponseFiles) {
@@ -324,9 +401,80 @@ TEST_F(TransportTest, BodyAndResponseFiles) {
   EXPECT_EQ(missing->Send(), kHttpResultFailed);
   EXPECT_EQ(listener_->Events(), "complete");
 
+  auto folderAsBody = Make(server_->Http("/echo"), kHttpMethodPost);
+  folderAsBody->SetBodyFile(folder);
+  EXPECT_EQ(folderAsBody->Send(), kHttpResultFailed);
+  EXPECT_EQ(listener_->Events(), "complete") << "a folder is not a body";
+
   auto unwritable = Make(server_->Http("/status/200"));
   unwritable->SetResponseFile(folder + "/no/such/folder/response.bin");
   EXPECT_EQ(unwritable->Send(), kHttpResultFailed);
+
+  // A full disk shows only when the last bytes are flushed, also for a body
+  // of no announced length that ends with the connection.
+  for (const char* path : {"/status/200", "/chunked"}) {
+    auto full = Make(server_->Http(path));
+    full->SetResponseFile("/dev/full");
+    EXPECT_EQ(full->Send(), kHttpResultFailed) << path;
+    EXPECT_EQ(full->GetResponse()->GetStatus(), kHttpResultFailed) << path;
+  }
+}
+
+TEST_F(TransportTest, UsedResponseFileIsNotTakenAgain) {
+  const std::string path = server_->Folder() + "/again.bin";
+  auto request = Make(server_->Http("/bytes?n=100000"));
+  request->GetOptions()->SetBufferSize(512);
+  request->SetResponseFile(path);
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(ReadFile(path).size(), 100000u);
+  // The sink served its send; using it again must not leave a cut file
+  // behind a success.
+  EXPECT_EQ(request->Send(), kHttpResultFailed);
+  EXPECT_EQ(ReadFile(path).size(), 100000u) << "the first answer stays in the file";
+  request->SetResponseFile(path);
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(ReadFile(path).size(), 100000u);
+}
+
+// A caller's response sink that takes at most limit bytes in all.
+class LimitedSink : public ISequentialStream {
+ public:
+  explicit LimitedSink(std::size_t limit) : limit(limit) {}
+  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  HRESULT Read(void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+  HRESULT Write(const void* buffer, ULONG size, ULONG* written) override {
+    const ULONG n = static_cast<ULONG>(std::min<std::size_t>(size, limit - received.size()));
+    received.append(static_cast<const char*>(buffer), n);
+    *written = n;
+    return n == size ? S_OK : E_FAIL;
+  }
+  std::size_t limit;
+  std::string received;
+  ULONG references = 1;
+};
+
+TEST_F(TransportTest, CallerResponseStream) {
+  LimitedSink roomy(1 << 20);
+  {
+    auto request = Make(server_->Http("/chunked"));
+    request->SetResponseStream(&roomy);
+    ASSERT_EQ(request->Send(), 200u);
+    EXPECT_EQ(roomy.received, "piece0;piece1;piece2;piece3;piece4;");
+    EXPECT_EQ(request->GetResponse()->GetBody(), "") << "the caller's stream takes the bytes";
+  }
+  EXPECT_EQ(roomy.references, 1u);
+
+  // A sink that refuses bytes must not pass for a whole response.
+  LimitedSink cramped(5);
+  auto request = Make(server_->Http("/chunked"));
+  request->SetResponseStream(&cramped);
+  EXPECT_EQ(request->Send(), kHttpResultFailed);
+
+  auto nowhere = Make(server_->Http("/chunked"));
+  nowhere->SetResponseStream(nullptr);
+  EXPECT_EQ(nowhere->Send(), kHttpResultFailed) << "a null sink cannot take the body";
 }
 
 // A caller's stream that yields fewer bytes than the length it was given.
@@ -356,6 +504,11 @@ TEST_F(TransportTest, BodyStreamEndingEarlyFailsTheSend) {
     EXPECT_EQ(request->Send(), kHttpResultFailed);
   }
   EXPECT_EQ(source.references, 1u) << "every reference taken was given back";
+
+  // No memory behind a length: nothing can be sent of it.
+  auto nothing = Make(server_->Http("/echo"), kHttpMethodPost);
+  nothing->SetBodyData(nullptr, 10);
+  EXPECT_EQ(nothing->Send(), kHttpResultFailed);
 
   // A body stream serves one send: sending again without setting the body
   // again must not announce bytes it cannot give.
@@ -392,6 +545,24 @@ TEST_F(TransportTest, ThrowingListenerDoesNotDisturbTheSend) {
   ASSERT_EQ(request->Send(), 200u);
   EXPECT_NE(request->GetResponse()->GetBody().find("\r\n\r\nbody"), std::string::npos);
   EXPECT_EQ(listener->Events(), "send upload response download complete");
+}
+
+TEST_F(TransportTest, NoticesComeWithoutTheRequestLockHeld) {
+  auto request = Make(server_->Http("/echo"), kHttpMethodPost);
+  request->SetBody("body");
+  // Another thread asks the request for a field during each notice; it is
+  // answered at once only when the sending thread does not hold the lock.
+  std::vector<std::future<std::string>> probes;
+  int blocked = 0;
+  listener_->onNotice = [&](const boost::shared_ptr<HttpRequest>& self) {
+    probes.push_back(std::async(std::launch::async, [self] { return self->GetUrl(); }));
+    if (probes.back().wait_for(std::chrono::seconds(5)) != std::future_status::ready) ++blocked;
+  };
+  ASSERT_EQ(request->Send(), 200u);
+  EXPECT_EQ(listener_->Events(), "send upload response download complete");
+  EXPECT_GE(probes.size(), 5u);
+  EXPECT_EQ(blocked, 0);
+  for (auto& probe : probes) EXPECT_EQ(probe.get(), server_->Http("/echo"));
 }
 
 TEST_F(TransportTest, SendingAgainMakesANewResponse) {

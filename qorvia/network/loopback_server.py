@@ -8,11 +8,14 @@ input closes, or after a fixed lifetime at the latest.
 Routes (query parameters in brackets):
   /status/N          answers N, with a short body unless N forbids one
   /echo              answers 200 with the exact bytes of the request as body
+  /early             answers 413 once the request head is in, then reads the body
   /silent            reads the request and never answers
   /drop              announces 100000 bytes, sends 1000, closes
-  /chunked           a chunked body of five pieces
+  /chunked[length]   a chunked body of five pieces (with a Content-Length
+                     header of length too, which chunking overrides)
   /repeat            the header X-Repeat twice: "first", then "second"
   /redirect[code,to] answers code (302) with Location: to
+  /loop              answers 302 with Location: /loop
   /bytes[n]          n bytes (0..255 repeating) with Content-Length
   /slow              1000 bytes, then a byte every 100 ms, for 20 s
   /gzip              "compressed body" gzip-coded, with Content-Encoding: gzip
@@ -30,13 +33,7 @@ LIFETIME_SECONDS = 600
 SILENT_SECONDS = 20
 
 
-def read_request(conn):
-    data = b""
-    while b"\r\n\r\n" not in data:
-        piece = conn.recv(65536)
-        if not piece:
-            return None
-        data += piece
+def read_request(conn, data):
     head, _, rest = data.partition(b"\r\n\r\n")
     length = 0
     for line in head.split(b"\r\n")[1:]:
@@ -51,6 +48,16 @@ def read_request(conn):
     return head + b"\r\n\r\n" + rest
 
 
+def read_head(conn):
+    data = b""
+    while b"\r\n\r\n" not in data:
+        piece = conn.recv(1)
+        if not piece:
+            return None
+        data += piece
+    return data
+
+
 def respond(conn, status, body=b"", headers=()):
     lines = ["HTTP/1.1 %d Test" % status]
     lines += ["%s: %s" % h for h in headers]
@@ -62,7 +69,14 @@ def respond(conn, status, body=b"", headers=()):
 
 def handle(conn):
     try:
-        raw = read_request(conn)
+        head = read_head(conn)
+        if head is None:
+            return
+        if head.split(b" ", 2)[1].startswith(b"/early"):
+            respond(conn, 413, b"too large")  # before reading the body
+            read_request(conn, head)  # then drained, so that closing resets nothing
+            return
+        raw = read_request(conn, head)
         if raw is None:
             return
         target = raw.split(b"\r\n", 1)[0].split(b" ")[1].decode()
@@ -79,7 +93,9 @@ def handle(conn):
         elif path == "/drop":
             conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: 100000\r\n\r\n" + b"x" * 1000)
         elif path == "/chunked":
-            conn.sendall(b"HTTP/1.1 200 Test\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n")
+            length = ("Content-Length: %s\r\n" % query["length"]) if "length" in query else ""
+            conn.sendall(b"HTTP/1.1 200 Test\r\nTransfer-Encoding: chunked\r\n%sConnection: close\r\n\r\n"
+                         % length.encode())
             for i in range(5):
                 piece = ("piece%d;" % i).encode()
                 conn.sendall(b"%x\r\n%s\r\n" % (len(piece), piece))
@@ -88,6 +104,8 @@ def handle(conn):
             respond(conn, 200, b"r", [("X-Repeat", "first"), ("x-repeat", "second")])
         elif path == "/redirect":
             respond(conn, int(query.get("code", "302")), b"moved", [("Location", query.get("to", "/"))])
+        elif path == "/loop":
+            respond(conn, 302, b"again", [("Location", "/loop")])
         elif path == "/gzip":
             respond(conn, 200, gzip.compress(b"compressed body"), [("Content-Encoding", "gzip")])
         elif path == "/bytes":
