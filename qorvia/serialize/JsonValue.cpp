@@ -144,35 +144,43 @@ void JsonValue::Release() noexcept {
 
 // Frees without recursion: takes the children off each container from the
 // last one back, walking down into a child container first, and frees a
-// container once it is empty. The walk keeps one entry per open level, not
-// one per child.
+// container once no container is left in it. The walk keeps one step per
+// open level, not one per child.
 void JsonValue::ReleaseTree() noexcept {
-  std::vector<JsonValue*> open{this};
+  struct Step {
+    JsonValue* container;
+    Object::iterator unseen;  // members before it are still to be looked at
+  };
+  auto enter = [](JsonValue* container) {
+    return Step{container, container->type_ == kJsonObject ? container->payload_.object->end() : Object::iterator()};
+  };
+  std::vector<Step> open{enter(this)};
   while (!open.empty()) {
-    JsonValue& container = *open.back();
+    Step& step = open.back();
     JsonValue* inner = nullptr;
-    if (container.type_ == kJsonArray) {
-      Array& items = *container.payload_.array;
+    if (step.container->type_ == kJsonArray) {
+      Array& items = *step.container->payload_.array;
       while (!items.empty() && !IsContainer(items.back())) items.pop_back();
       if (!items.empty()) inner = &items.back();
     } else {
-      Object& members = *container.payload_.object;
-      while (!members.empty() && !IsContainer(std::prev(members.end())->second)) {
-        members.erase(std::prev(members.end()));
+      const Object::iterator first = step.container->payload_.object->begin();
+      while (step.unseen != first && inner == nullptr) {
+        JsonValue& member = (--step.unseen)->second;
+        if (IsContainer(member)) inner = &member;
       }
-      if (!members.empty()) inner = &std::prev(members.end())->second;
     }
     if (inner != nullptr) {
-      open.push_back(inner);  // freed before its parent looks at it again
+      open.push_back(enter(inner));  // step is not used after this; inner is null when it is done
       continue;
     }
-    if (container.type_ == kJsonArray) {
-      delete container.payload_.array;
+    JsonValue& done = *step.container;
+    if (done.type_ == kJsonArray) {
+      delete done.payload_.array;
     } else {
-      delete container.payload_.object;
+      delete done.payload_.object;
     }
-    container.type_ = kJsonNull;
-    container.payload_.object = nullptr;
+    done.type_ = kJsonNull;
+    done.payload_.object = nullptr;
     open.pop_back();
   }
 }
