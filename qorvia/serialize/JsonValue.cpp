@@ -70,8 +70,6 @@ JsonValue::JsonValue(JsonValue&& other) noexcept : payload_(other.payload_), typ
   other.payload_.object = nullptr;
 }
 
-JsonValue::~JsonValue() { Release(); }
-
 JsonValue& JsonValue::operator=(const JsonValue& other) {
   Assign(other);
   return *this;
@@ -135,32 +133,55 @@ bool IsContainer(const JsonValue& value) {
 }  // namespace
 
 void JsonValue::Release() noexcept {
-  if (type_ == kJsonString) delete payload_.string;
-  if (!IsContainer(*this)) {
-    type_ = kJsonNull;
-    payload_.object = nullptr;
-    return;
+  if (type_ == kJsonString) {
+    delete payload_.string;
+  } else if (IsContainer(*this)) {
+    ReleaseTree();
   }
-  // Frees without recursion: each container hands its container children to
-  // the work list and is then freed with only scalars and strings left in it.
-  std::vector<JsonValue> work;
-  work.push_back(std::move(*this));
-  while (!work.empty()) {
-    JsonValue next(std::move(work.back()));
-    work.pop_back();
-    if (next.type_ == kJsonArray) {
-      for (JsonValue& child : *next.payload_.array) {
-        if (IsContainer(child)) work.push_back(std::move(child));
-      }
-      delete next.payload_.array;
+  type_ = kJsonNull;
+  payload_.object = nullptr;
+}
+
+// Frees without recursion: takes the children off each container from the
+// last one back, walking down into a child container first, and frees a
+// container once no container is left in it. The walk keeps one step per
+// open level, not one per child.
+void JsonValue::ReleaseTree() noexcept {
+  struct Step {
+    JsonValue* container;
+    Object::iterator unseen;  // members before it are still to be looked at
+  };
+  auto enter = [](JsonValue* container) {
+    return Step{container, container->type_ == kJsonObject ? container->payload_.object->end() : Object::iterator()};
+  };
+  std::vector<Step> open{enter(this)};
+  while (!open.empty()) {
+    Step& step = open.back();
+    JsonValue* inner = nullptr;
+    if (step.container->type_ == kJsonArray) {
+      Array& items = *step.container->payload_.array;
+      while (!items.empty() && !IsContainer(items.back())) items.pop_back();
+      if (!items.empty()) inner = &items.back();
     } else {
-      for (auto& member : *next.payload_.object) {
-        if (IsContainer(member.second)) work.push_back(std::move(member.second));
+      const Object::iterator first = step.container->payload_.object->begin();
+      while (step.unseen != first && inner == nullptr) {
+        JsonValue& member = (--step.unseen)->second;
+        if (IsContainer(member)) inner = &member;
       }
-      delete next.payload_.object;
     }
-    next.type_ = kJsonNull;
-    next.payload_.object = nullptr;
+    if (inner != nullptr) {
+      open.push_back(enter(inner));  // step is not used after this; inner is null when it is done
+      continue;
+    }
+    JsonValue& done = *step.container;
+    if (done.type_ == kJsonArray) {
+      delete done.payload_.array;
+    } else {
+      delete done.payload_.object;
+    }
+    done.type_ = kJsonNull;
+    done.payload_.object = nullptr;
+    open.pop_back();
   }
 }
 
@@ -232,25 +253,60 @@ void JsonValue::Swap(JsonValue& other) noexcept {
 
 namespace {
 
-// RapidJSON input stream over a std::istream. It takes the text in blocks
-// straight from the stream buffer and counts what it hands out, rather than
-// asking the stream for each character and its position. The reader reads a
-// document to the end of the stream, so taking a block ahead loses nothing.
+// The text of a std::istream, taken in blocks straight from its stream buffer
+// rather than by asking the stream for each character and its position. The
+// reader reads a document to the end of the stream, so taking a block ahead
+// loses nothing. The block ends in a NUL so that a reader sees its end with
+// the test for NUL it makes anyway.
+class BlockSource {
+ public:
+  explicit BlockSource(std::istream& in) : in_(in), buffer_(in.rdbuf()) { block_[0] = '\0'; }
+
+  const char* Begin() const { return block_; }
+
+  // Called at a NUL: where reading goes on. At the end of the block that is
+  // the start of the next one, or nullptr at the end of the text; elsewhere
+  // the NUL is part of the text and position itself is returned.
+  __attribute__((noinline, cold)) const char* Next(const char* position) {
+    if (position != end_) return position;
+    if (!in_.good() || buffer_ == nullptr) return nullptr;
+    const std::streamsize got = buffer_->sgetn(block_, kBlock);
+    if (got <= 0) {
+      in_.setstate(std::ios::eofbit);
+      return nullptr;
+    }
+    passed_ += static_cast<std::size_t>(end_ - block_);
+    end_ = block_ + got;
+    block_[got] = '\0';
+    return block_;
+  }
+
+  // Characters of the text before position.
+  std::size_t Offset(const char* position) const { return passed_ + static_cast<std::size_t>(position - block_); }
+
+ private:
+  static constexpr std::streamsize kBlock = 1 << 14;
+
+  std::istream& in_;
+  std::streambuf* buffer_;
+  char block_[kBlock + 1];
+  const char* end_ = block_;
+  std::size_t passed_ = 0;  // characters in the blocks before the current one
+};
+
+// RapidJSON input stream over a BlockSource. Peeking at the end gives NUL;
+// taking there gives NUL and takes nothing.
 class IStreamAdapter {
  public:
   using Ch = char;
 
-  explicit IStreamAdapter(std::istream& in) : in_(in), buffer_(in.rdbuf()) {}
+  explicit IStreamAdapter(BlockSource& source) : source_(source), position_(source.Begin()) {}
 
-  Ch Peek() { return position_ < end_ || Refill() ? *position_ : '\0'; }
+  RAPIDJSON_FORCEINLINE Ch Peek() { return *position_ != '\0' || Advance() ? *position_ : '\0'; }
 
-  Ch Take() {
-    if (position_ == end_ && !Refill()) return '\0';
-    ++taken_;
-    return *position_++;
-  }
+  RAPIDJSON_FORCEINLINE Ch Take() { return *position_ != '\0' || Advance() ? *position_++ : '\0'; }
 
-  std::size_t Tell() const { return taken_; }
+  std::size_t Tell() const { return source_.Offset(position_); }
 
   // Output side of the stream concept; never used by the reader.
   Ch* PutBegin() { return nullptr; }
@@ -259,26 +315,15 @@ class IStreamAdapter {
   std::size_t PutEnd(Ch*) { return 0; }
 
  private:
-  static constexpr std::streamsize kBlock = 1 << 14;
-
-  bool Refill() {
-    if (!in_.good() || buffer_ == nullptr) return false;
-    const std::streamsize got = buffer_->sgetn(block_, kBlock);
-    if (got <= 0) {
-      in_.setstate(std::ios::eofbit);
-      return false;
-    }
-    position_ = block_;
-    end_ = block_ + got;
+  bool Advance() {
+    const char* next = source_.Next(position_);
+    if (next == nullptr) return false;
+    position_ = next;
     return true;
   }
 
-  std::istream& in_;
-  std::streambuf* buffer_;
-  char block_[kBlock];
-  const char* position_ = block_;
-  const char* end_ = block_;
-  std::size_t taken_ = 0;
+  BlockSource& source_;
+  const char* position_;
 };
 
 // Room a read array gets with its first value: most arrays of documents are short.
@@ -340,7 +385,10 @@ class JsonSaxHandler {
       items.emplace_back();
       stored = &items.back();
     } else {
-      stored = &inner.GetObject()[pendingName_];  // a repeated name: the last value wins
+      // Names often come in order, so the end is tried first. A repeated name
+      // finds its member and the last value wins.
+      JsonValue::Object& members = inner.GetObject();
+      stored = &members.emplace_hint(members.end(), std::move(pendingName_), JsonValue())->second;
       pendingName_.clear();
     }
     stored->Swap(value);
@@ -367,7 +415,8 @@ bool JsonValue::Parse(JsonValue& out, std::istream& in, JsonParseError& error, s
   JsonSaxHandler handler(out, depthLimit, listLimit);
   std::streampos start = in.good() ? in.tellg() : std::streampos(-1);
   if (start == std::streampos(-1)) start = 0;
-  IStreamAdapter stream(in);
+  BlockSource source(in);
+  IStreamAdapter stream(source);
   rapidjson::Reader reader;
   try {
     // Iterative: a deeply nested text cannot exhaust the call stack.

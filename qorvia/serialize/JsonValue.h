@@ -59,7 +59,9 @@ class JsonValue {
   explicit JsonValue(const Array& value);
   JsonValue(const JsonValue& other);
   JsonValue(JsonValue&& other) noexcept;  // leaves other null
-  ~JsonValue();
+  ~JsonValue() {
+    if (type_ <= kJsonString) Release();  // only objects, arrays and strings own a payload
+  }
 
   JsonValue& operator=(const JsonValue& other);
   JsonValue& operator=(JsonValue&& other) noexcept;
@@ -113,6 +115,7 @@ class JsonValue {
   };
 
   void Release() noexcept;
+  void ReleaseTree() noexcept;
 
   Payload payload_;
   Type type_;

@@ -136,6 +136,37 @@ TEST(JsonValueParse, PositionCountsFromWhereTheStreamStood) {
   EXPECT_EQ(static_cast<long>(error.position), 7);
 }
 
+// Texts far longer than any read-ahead, with the fault or a NUL character at
+// various places: positions count every character before them.
+TEST(JsonValueParse, PositionsInLongTextsAndAtNulCharacters) {
+  std::string longList = "[";
+  for (int i = 0; i < 40000; ++i) longList += "1,";
+  const long comma = static_cast<long>(longList.size()) - 1;
+  struct Case {
+    std::string input;
+    bool parsed;
+    std::uint32_t listLimit;
+    const char* message;
+    long position;
+  };
+  const Case cases[] = {
+      {longList + "]", false, 0, "Invalid value.", comma + 1},
+      {longList + "1]", false, 3000, "The number of objects in the array has exceeded the limit.", 6004},
+      {"[\"" + std::string(70000, 'a') + "\n\"]", false, 0, "Invalid escape character in string.", 70002},
+      {std::string("[1,\0 2]", 7), false, 0, "Invalid value.", 3},
+      {std::string("[\"a\0\"]", 6), false, 0, "Missing a closing quotation mark in string.", 3},
+      {std::string("{}\0 x", 5), true, 0, "", 0},  // the reader ends the text at a NUL
+  };
+  for (const auto& c : cases) {
+    JsonValue value;
+    JsonParseError error;
+    EXPECT_EQ(ParseText(c.input, value, error, 0, c.listLimit), c.parsed) << c.input.substr(0, 20);
+    if (c.parsed) continue;
+    EXPECT_EQ(error.message, c.message) << c.input.substr(0, 20);
+    EXPECT_EQ(static_cast<long>(error.position), c.position) << c.input.substr(0, 20);
+  }
+}
+
 TEST(JsonValueParse, FailureKeepsWhatWasReadAndClearsTheOldValue) {
   JsonValue value(std::string("old"));
   JsonParseError error;
