@@ -9,7 +9,7 @@ namespace tintoro {
 namespace {
 
 bool& VectorCodeFlag() {
-  static bool enabled = __builtin_cpu_supports("avx2");
+  static bool enabled = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
   return enabled;
 }
 
@@ -190,7 +190,7 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
 
 bool ExtractorVectorCode() { return VectorCodeFlag(); }
 
-void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2"); }
+void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
 
 PixelRunReader::PixelRunReader(const BitmapData& bitmap)
     : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {}

@@ -1,6 +1,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/extract/ExtractionSteps.h"
@@ -13,20 +14,32 @@ namespace {
 // Bin codes of a run: a bin, kSpare for an unusable pixel (a counter past
 // the bins that is never read), or one of two marks that the fix-up pass
 // replaces: kBlackCode, and kExactCode where the vector code leaves the
-// pixel to ThemeBins::BinOfRGB. Marked positions are listed as bits.
+// pixel to ThemeBins::BinOfRGB. Marked positions are listed as bits, one
+// byte per eight pixels (bit j of byte k for pixel 8k + j), so that vector
+// code stores its marks without reading them back.
 constexpr uint32 kSpare = kThemeBinCount;
 constexpr uint32 kBlackCode = 0xFFFE;
 constexpr uint32 kExactCode = 0xFFFD;
 
 struct RunCodes {
   static constexpr uint32 kBlock = 32;
-  alignas(32) uint32 code[PixelRun::kSize];
-  uint64 marked[PixelRun::kSize / 64];
+  // One more code than pixels, so that each block can be compared with the
+  // code after it.
+  alignas(32) uint32 code[PixelRun::kSize + 8] = {};
+  uint8 marked[PixelRun::kSize / 8];
+
+  void Mark(uint32 i) { marked[i / 8] = static_cast<uint8>(marked[i / 8] | 1u << (i % 8)); }
+  // The marks of pixels 64 w .. 64 w + 63, pixel 64 w + j in bit j.
+  uint64 MarkWord(uint32 w) const {
+    uint64 bits = 0;
+    for (uint32 k = 0; k < 8; ++k) bits |= uint64{marked[8 * w + k]} << (8 * k);
+    return bits;
+  }
   uint32 uniform = 0;  // bit b: every pixel of block b is the same
 };
 
 void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
-  for (uint64& m : out.marked) m = 0;
+  std::fill(std::begin(out.marked), std::end(out.marked), 0);
   out.uniform = 0;
   for (uint32 i = 0; i < run.padded; ++i) {
     const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
@@ -34,7 +47,7 @@ void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
       out.code[i] = kSpare;
     } else if (rgb == 0) {
       out.code[i] = kBlackCode;
-      out.marked[i / 64] |= uint64{1} << (i % 64);
+      out.Mark(i);
     } else {
       out.code[i] = bins.BinOfRGB(rgb);
     }
@@ -48,6 +61,21 @@ void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
 // rounding decides, are marked kExactCode.
 __attribute__((target("avx2"))) inline __m256i Widen8(const uint8* p) {
   return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+// floor(num / den) for 0 <= num / den < 64 when num / den is not a whole
+// number, and the whole number when it is, for den from 1 to 6120 (0 gives
+// a value to be masked). The reciprocal estimate (relative error at most
+// 1.5 * 2^-12) and one Newton step leave the quotient within 3e-5 of its
+// value; a non-whole quotient is at least 1 / 6120 below the next whole
+// number, so adding 2^-14 lifts a whole one that came out low without
+// carrying any other past a whole number.
+__attribute__((target("avx2"))) inline __m256i FloorQuotient(__m256i num, __m256i den) {
+  const __m256 d = _mm256_cvtepi32_ps(den);
+  const __m256 x0 = _mm256_rcp_ps(d);
+  const __m256 x1 = _mm256_mul_ps(x0, _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(d, x0)));
+  const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(num), x1);
+  return _mm256_cvttps_epi32(_mm256_add_ps(q, _mm256_set1_ps(1.0f / 16384)));
 }
 
 // Lanes of the block at i equal to its first.
@@ -66,7 +94,6 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
   const __m256i zero = _mm256_setzero_si256();
   const __m256i v128 = _mm256_set1_epi32(static_cast<int32>(bins.BrightnessBin(128)));
   const __m256i c128 = _mm256_set1_epi32(128);
-  for (uint64& m : out.marked) m = 0;
   out.uniform = 0;
   for (uint32 i = 0; i < run.padded; i += 8) {
     if (i % RunCodes::kBlock == 0 && UniformBlock(run, i)) {
@@ -75,7 +102,7 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
       const bool black = rgb == 0 && run.unusable[i] == 0;
       const uint32 code = run.unusable[i] != 0 ? kSpare : black ? kBlackCode : bins.BinOfRGB(rgb);
       std::fill(out.code + i, out.code + i + RunCodes::kBlock, code);
-      if (black) out.marked[i / 64] |= uint64{0xFFFFFFFF} << (i % 64);
+      std::fill(out.marked + i / 8, out.marked + (i + RunCodes::kBlock) / 8, black ? 0xFF : 0);
       out.uniform |= uint32{1} << (i / RunCodes::kBlock);
       i += RunCodes::kBlock - 8;
       continue;
@@ -104,7 +131,7 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
     const __m256i hueNum = _mm256_sub_epi32(_mm256_slli_epi32(n, 8), n);                         // 255 n
     const __m256i hueDen = _mm256_add_epi32(_mm256_slli_epi32(d, 4), _mm256_slli_epi32(d, 3));  // 24 d
     const __m256i grey = _mm256_cmpeq_epi32(d, zero);
-    __m256i h = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(hueNum), _mm256_cvtepi32_ps(hueDen)));
+    __m256i h = FloorQuotient(hueNum, hueDen);
     h = _mm256_andnot_si256(grey, h);
     const __m256i hueWhole = _mm256_andnot_si256(
         _mm256_or_si256(grey, _mm256_cmpeq_epi32(n, zero)),
@@ -114,7 +141,7 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
     const __m256i satNum = _mm256_sub_epi32(_mm256_slli_epi32(d, 8), d);
     const __m256i satDen = _mm256_slli_epi32(max, 2);
     const __m256i black = _mm256_cmpeq_epi32(max, zero);
-    __m256i s = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(satNum), _mm256_cvtepi32_ps(satDen)));
+    __m256i s = FloorQuotient(satNum, satDen);
     s = _mm256_andnot_si256(_mm256_or_si256(grey, black), s);
     const __m256i satWhole =
         _mm256_andnot_si256(grey, _mm256_cmpeq_epi32(_mm256_mullo_epi32(s, satDen), satNum));
@@ -131,9 +158,24 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
     _mm256_store_si256(reinterpret_cast<__m256i*>(out.code + i), bin);
     const uint32 marks = static_cast<uint32>(
         _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(unusable, _mm256_or_si256(exact, black)))));
-    out.marked[i / 64] |= uint64{marks} << (i % 64);
+    out.marked[i / 8] = static_cast<uint8>(marks);
   }
 }
+
+// Bit j set where the code at j is the last of a run of equal codes in the
+// 32-pixel block (bit 31 always).
+__attribute__((target("avx2"))) uint32 RunEnds(const uint32* code) {
+  uint32 ends = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m256i here = _mm256_load_si256(reinterpret_cast<const __m256i*>(code + 8 * k));
+    const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(code + 8 * k + 1));
+    ends |= static_cast<uint32>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(here, next)))) << (8 * k);
+  }
+  return ~ends | 0x80000000u;
+}
+
+// Whether the block holds at most eight runs.
+__attribute__((target("avx2,popcnt"))) bool FewRuns(uint32 ends) { return _mm_popcnt_u32(ends) <= 8; }
 
 }  // namespace
 
@@ -178,7 +220,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
       }
       uint32* const code = codes.code;
       for (uint32 word = 0; word < PixelRun::kSize / 64; ++word) {
-        for (uint64 bits = codes.marked[word]; bits != 0; bits &= bits - 1) {
+        for (uint64 bits = codes.MarkWord(word); bits != 0; bits &= bits - 1) {
           const uint32 i = word * 64 + static_cast<uint32>(__builtin_ctzll(bits));
           if (code[i] == kExactCode) {
             code[i] = bins.BinOfRGB(uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]);
@@ -197,6 +239,19 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
       for (uint32 block = 0; block < run.padded; block += RunCodes::kBlock) {
         if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
           c0[code[block]] = static_cast<uint16>(c0[code[block]] + RunCodes::kBlock);
+          continue;
+        }
+        // Runs of one bin (smooth pictures) are added at once: increments
+        // of one counter one after the other wait on each other.
+        uint32 ends = vector ? RunEnds(code + block) : ~0u;
+        if (vector && FewRuns(ends)) {
+          uint32 start = 0;
+          for (; ends != 0; ends &= ends - 1) {
+            const uint32 end = static_cast<uint32>(__builtin_ctz(ends)) + 1;
+            uint16& counter = c0[code[block + end - 1]];
+            counter = static_cast<uint16>(counter + (end - start));
+            start = end;
+          }
           continue;
         }
         for (uint32 i = block; i < block + RunCodes::kBlock; i += 2) {
