@@ -186,6 +186,17 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
   }
 }
 
+// Whether 128 bytes at a equal those at b.
+__attribute__((target("avx2"))) bool Same128(const uint8* a, const uint8* b) {
+  __m256i same = _mm256_set1_epi8(-1);
+  for (int k = 0; k < 4; ++k) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 32 * k));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 32 * k));
+    same = _mm256_and_si256(same, _mm256_cmpeq_epi8(x, y));
+  }
+  return _mm256_movemask_epi8(same) == -1;
+}
+
 }  // namespace
 
 bool ExtractorVectorCode() { return VectorCodeFlag(); }
@@ -207,6 +218,33 @@ void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const
     run.red[i] = run.green[i] = run.blue[i] = run.alpha[i] = 0;
     run.unusable[i] = 0xFF;
   }
+}
+
+uint32 PixelRunReader::BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const {
+  if (y == 0 || zeb_ == nullptr || zeb_->GetBytesPerPixel() != 4 || zeb_->GetPixels() == nullptr) return 0;
+  const uint64 width = zeb_->GetWidth();
+  const uint64 index = uint64{y} * width + x;
+  const uint8* const pixels = zeb_->GetPixels() + index * 4;
+  const uint8* const mask = zeb_->GetMask();
+  const uint32 stride = zeb_->GetMaskBytesPerPixel();
+  const bool vector = ExtractorVectorCode();
+  uint32 same = 0;
+  for (uint32 i = 0; i < count; i += 32) {
+    const uint32 n = std::min(32u, count - i);
+    const uint8* const here = pixels + 4 * i;
+    const uint8* const above = here - 4 * width;
+    const bool pixelsSame = vector && n == 32 ? Same128(here, above) : std::memcmp(here, above, 4 * n) == 0;
+    if (!pixelsSame) continue;
+    if (mask != nullptr) {
+      const uint8* const m = mask + (index + i) * stride;
+      const uint8* const mAbove = m - width * stride;
+      uint32 j = 0;
+      while (j < n && m[j * stride] == mAbove[j * stride]) ++j;
+      if (j < n) continue;
+    }
+    same |= uint32{1} << (i / 32);
+  }
+  return same;
 }
 
 void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
