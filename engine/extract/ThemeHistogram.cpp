@@ -174,8 +174,50 @@ __attribute__((target("avx2"))) uint32 RunEnds(const uint32* code) {
   return ~ends | 0x80000000u;
 }
 
-// Whether the block holds at most eight runs.
-__attribute__((target("avx2,popcnt"))) bool FewRuns(uint32 ends) { return _mm_popcnt_u32(ends) <= 8; }
+// Adds the 32 codes of a block to the counters, alternating between the two
+// sets, or all at once for a block of one colour.
+inline void CountBlock(const RunCodes& codes, uint32 block, uint16* c0, uint16* c1) {
+  const uint32* const code = codes.code + block;
+  if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
+    c0[code[0]] = static_cast<uint16>(c0[code[0]] + RunCodes::kBlock);
+    return;
+  }
+  for (uint32 i = 0; i < RunCodes::kBlock; i += 2) {
+    ++c0[code[i]];
+    ++c1[code[i + 1]];
+  }
+}
+
+void CountCodesPortable(const RunCodes& codes, uint32 padded, uint16* c0, uint16* c1) {
+  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) CountBlock(codes, block, c0, c1);
+}
+
+// The same, with runs of one bin (smooth pictures) added at once: increments
+// of one counter one after the other wait on each other. Where a block has
+// many runs (noise), the next seven blocks do not look for runs; probe
+// carries that count from run to run.
+__attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes, uint32 padded, uint16* c0,
+                                                           uint16* c1, uint32& probe) {
+  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) {
+    const bool uniform = codes.uniform & (uint32{1} << (block / RunCodes::kBlock));
+    if (!uniform && probe == 0) {
+      const uint32* const code = codes.code + block;
+      uint32 ends = RunEnds(code);
+      if (_mm_popcnt_u32(ends) <= 8) {
+        for (uint32 start = 0; ends != 0; ends &= ends - 1) {
+          const uint32 end = static_cast<uint32>(__builtin_ctz(ends)) + 1;
+          uint16& counter = c0[code[end - 1]];
+          counter = static_cast<uint16>(counter + (end - start));
+          start = end;
+        }
+        continue;
+      }
+      probe = 8;
+    }
+    if (!uniform && probe > 0) --probe;
+    CountBlock(codes, block, c0, c1);
+  }
+}
 
 }  // namespace
 
@@ -207,6 +249,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   // pixel's own bin has brightness 0, so the last usable pixel before it
   // gives the same, black or not.
   uint32 lastUsable = 0;
+  uint32 probe = 0;
   for (uint32 y = 0; y < height; ++y) {
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       reader.Read(x, y, std::min(PixelRun::kSize, width - x), run);
@@ -236,28 +279,10 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
           code[i] = before - before % kBrightnessBinCount;
         }
       }
-      for (uint32 block = 0; block < run.padded; block += RunCodes::kBlock) {
-        if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
-          c0[code[block]] = static_cast<uint16>(c0[code[block]] + RunCodes::kBlock);
-          continue;
-        }
-        // Runs of one bin (smooth pictures) are added at once: increments
-        // of one counter one after the other wait on each other.
-        uint32 ends = vector ? RunEnds(code + block) : ~0u;
-        if (vector && FewRuns(ends)) {
-          uint32 start = 0;
-          for (; ends != 0; ends &= ends - 1) {
-            const uint32 end = static_cast<uint32>(__builtin_ctz(ends)) + 1;
-            uint16& counter = c0[code[block + end - 1]];
-            counter = static_cast<uint16>(counter + (end - start));
-            start = end;
-          }
-          continue;
-        }
-        for (uint32 i = block; i < block + RunCodes::kBlock; i += 2) {
-          ++c0[code[i]];
-          ++c1[code[i + 1]];
-        }
+      if (vector) {
+        CountCodesAvx2(codes, run.padded, c0, c1, probe);
+      } else {
+        CountCodesPortable(codes, run.padded, c0, c1);
       }
       for (uint32 j = run.count; j-- > 0;) {
         if (code[j] != kSpare) {
