@@ -85,24 +85,13 @@ uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brigh
   if (!(heaviest > 0.01)) return 0;
 
   const double scale = std::log(heaviest / 0.01);
-  // In blocks, so that the divisions run as vector loops around the
-  // logarithms: the same operations on the same values as one loop.
-  constexpr uint32 kBlock = 256;
-  static_assert(kThemeBinCount % kBlock == 0, "whole blocks");
-  double ratio[kBlock];
   uint32 nonZero = 0;
-  for (uint32 start = 0; start < kThemeBinCount; start += kBlock) {
-    double* const w = weighted + start;
-    for (uint32 i = 0; i < kBlock; ++i) ratio[i] = w[i] / 0.01;
-    for (uint32 i = 0; i < kBlock; ++i) {
-      if (w[i] > 0.01) ratio[i] = std::log(ratio[i]);
-    }
-    for (uint32 i = 0; i < kBlock; ++i) {
-      // A zero weight stays as it is; others at or below 0.01 become 0.
-      const double normalised = w[i] > 0.01 ? ratio[i] / scale : w[i] == 0 ? w[i] : 0.0;
-      w[i] = normalised;
-      nonZero += normalised != 0;
-    }
+  for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
+    const double w = weighted[bin];
+    if (w == 0) continue;
+    const double normalised = w > 0.01 ? std::log(w / 0.01) / scale : 0;
+    weighted[bin] = normalised;
+    if (normalised != 0) ++nonZero;
   }
   return nonZero;
 }
