@@ -63,21 +63,6 @@ __attribute__((target("avx2"))) inline __m256i Widen8(const uint8* p) {
   return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
 }
 
-// floor(num / den) for 0 <= num / den < 64 when num / den is not a whole
-// number, and the whole number when it is, for den from 1 to 6120 (0 gives
-// a value to be masked). The reciprocal estimate (relative error at most
-// 1.5 * 2^-12) and one Newton step leave the quotient within 3e-5 of its
-// value; a non-whole quotient is at least 1 / 6120 below the next whole
-// number, so adding 2^-14 lifts a whole one that came out low without
-// carrying any other past a whole number.
-__attribute__((target("avx2"))) inline __m256i FloorQuotient(__m256i num, __m256i den) {
-  const __m256 d = _mm256_cvtepi32_ps(den);
-  const __m256 x0 = _mm256_rcp_ps(d);
-  const __m256 x1 = _mm256_mul_ps(x0, _mm256_sub_ps(_mm256_set1_ps(2.0f), _mm256_mul_ps(d, x0)));
-  const __m256 q = _mm256_mul_ps(_mm256_cvtepi32_ps(num), x1);
-  return _mm256_cvttps_epi32(_mm256_add_ps(q, _mm256_set1_ps(1.0f / 16384)));
-}
-
 // Lanes of the block at i equal to its first.
 __attribute__((target("avx2"))) inline __m256i SameAsFirst(const uint8* column, uint32 i) {
   const __m256i v = _mm256_load_si256(reinterpret_cast<const __m256i*>(column + i));
@@ -131,7 +116,7 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
     const __m256i hueNum = _mm256_sub_epi32(_mm256_slli_epi32(n, 8), n);                         // 255 n
     const __m256i hueDen = _mm256_add_epi32(_mm256_slli_epi32(d, 4), _mm256_slli_epi32(d, 3));  // 24 d
     const __m256i grey = _mm256_cmpeq_epi32(d, zero);
-    __m256i h = FloorQuotient(hueNum, hueDen);
+    __m256i h = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(hueNum), _mm256_cvtepi32_ps(hueDen)));
     h = _mm256_andnot_si256(grey, h);
     const __m256i hueWhole = _mm256_andnot_si256(
         _mm256_or_si256(grey, _mm256_cmpeq_epi32(n, zero)),
@@ -141,7 +126,7 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
     const __m256i satNum = _mm256_sub_epi32(_mm256_slli_epi32(d, 8), d);
     const __m256i satDen = _mm256_slli_epi32(max, 2);
     const __m256i black = _mm256_cmpeq_epi32(max, zero);
-    __m256i s = FloorQuotient(satNum, satDen);
+    __m256i s = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(satNum), _mm256_cvtepi32_ps(satDen)));
     s = _mm256_andnot_si256(_mm256_or_si256(grey, black), s);
     const __m256i satWhole =
         _mm256_andnot_si256(grey, _mm256_cmpeq_epi32(_mm256_mullo_epi32(s, satDen), satNum));
