@@ -79,6 +79,8 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
   const __m256i zero = _mm256_setzero_si256();
   const __m256i v128 = _mm256_set1_epi32(static_cast<int32>(bins.BrightnessBin(128)));
   const __m256i c128 = _mm256_set1_epi32(128);
+  // Every group of the run writes its marks; none are left past it.
+  std::fill(out.marked + run.padded / 8, std::end(out.marked), 0);
   out.uniform = 0;
   for (uint32 i = 0; i < run.padded; i += 8) {
     if (i % RunCodes::kBlock == 0 && UniformBlock(run, i)) {
