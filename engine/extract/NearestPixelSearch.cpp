@@ -133,9 +133,10 @@ void WalkRun(const PixelRun& run, uint32 begin, uint32 end, uint32 x, uint32 y, 
 }
 
 // Looks for pixels of the run better than the best so far, in row order;
-// vector code only walks the 32-pixel blocks that can hold one.
-void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, Search& s) {
-  uint32 blocks = vector ? BlocksWithinAvx2(run, s.target, ChannelLimit(s.best)) : 1;
+// vector code only walks the 32-pixel blocks that can hold one, among the
+// fresh ones (bit per block).
+void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Search& s) {
+  uint32 blocks = vector ? BlocksWithinAvx2(run, s.target, ChannelLimit(s.best)) & fresh : 1;
   const uint32 blockSize = vector ? 32 : run.padded;
   while (blocks != 0 && !s.done) {
     const uint32 begin = static_cast<uint32>(__builtin_ctz(blocks)) * blockSize;
@@ -171,15 +172,29 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
   PixelRun run;
   std::size_t open = searches.size();
+  std::vector<uint8> aboveMisses(width / PixelRun::kSize + 1, 0);
   for (uint32 y = 0; y < height && open > 0; ++y) {
     for (uint32 x = 0; x < width && open > 0; x += PixelRun::kSize) {
-      reader.Read(x, y, std::min(PixelRun::kSize, width - x), run);
+      const uint32 count = std::min(PixelRun::kSize, width - x);
+      // A block equal to the one above holds no pixel closer than the ones
+      // already seen there (flat areas, repeated rows). Where two rows in a
+      // row had no such block, only every 16th row looks again.
+      const uint32 blocks = (count + 31) / 32;
+      const uint32 all = blocks == 32 ? ~0u : (uint32{1} << blocks) - 1;
+      uint8& misses = aboveMisses[x / PixelRun::kSize];
+      uint32 fresh = all;
+      if (misses < 2 || y % 16 == 0) {
+        fresh &= ~reader.BlocksSameAsAbove(x, y, count);
+        misses = fresh == all ? static_cast<uint8>(std::min(misses + 1, 2)) : 0;
+      }
+      if (fresh == 0) continue;
+      reader.Read(x, y, count, run);
       if (!run.usable) continue;
       // Rows of pictures are mostly smooth: a run's colour box often rules
       // the whole run out.
       for (Search& s : searches) {
         if (s.done || !BoxMayImprove(run, s.target, s.best)) continue;
-        Scan(run, x, y, vector, s);
+        Scan(run, x, y, vector, fresh, s);
         if (s.done) --open;
       }
     }

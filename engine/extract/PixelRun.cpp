@@ -9,36 +9,87 @@ namespace tintoro {
 namespace {
 
 bool& VectorCodeFlag() {
-  static bool enabled = __builtin_cpu_supports("avx2");
+  static bool enabled = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
   return enabled;
 }
 
 // The same single-precision steps as ZebBitmapData::Composite, for every
-// pixel of the run at once (alpha 255 leaves a channel as it is); a plain
-// loop that the compiler vectorises. For every alpha byte, alpha / 255.0f is
-// the single-precision rounding of alpha / 255.0 (a test checks all 256).
-__attribute__((target_clones("avx2", "default"))) void Composite(PixelRun& __restrict run) {
+// pixel of the run (alpha 255 leaves a channel as it is). For every alpha
+// byte, alpha / 255.0f is the single-precision rounding of alpha / 255.0 (a
+// test checks all 256). The bounds cover the usable pixels only.
+void CompositePortable(PixelRun& run) {
   uint8 low[3] = {255, 255, 255};
   uint8 high[3] = {0, 0, 0};
+  uint8* const channel[3] = {run.red, run.green, run.blue};
   for (uint32 i = 0; i < run.count; ++i) {
     const float a = static_cast<float>(run.alpha[i]) / 255.0f;
     const float white = (1.0f - a) * 255.0f;
-    const int32 r = static_cast<int32>(static_cast<float>(run.red[i]) * a + white);
-    const int32 g = static_cast<int32>(static_cast<float>(run.green[i]) * a + white);
-    const int32 b = static_cast<int32>(static_cast<float>(run.blue[i]) * a + white);
-    run.red[i] = static_cast<uint8>(r > 255 ? 255 : r);
-    run.green[i] = static_cast<uint8>(g > 255 ? 255 : g);
-    run.blue[i] = static_cast<uint8>(b > 255 ? 255 : b);
-    low[0] = std::min(low[0], run.red[i]);
-    low[1] = std::min(low[1], run.green[i]);
-    low[2] = std::min(low[2], run.blue[i]);
-    high[0] = std::max(high[0], run.red[i]);
-    high[1] = std::max(high[1], run.green[i]);
-    high[2] = std::max(high[2], run.blue[i]);
+    for (int c = 0; c < 3; ++c) {
+      const int32 v = static_cast<int32>(static_cast<float>(channel[c][i]) * a + white);
+      channel[c][i] = static_cast<uint8>(v > 255 ? 255 : v);
+      if (run.unusable[i] == 0) {
+        low[c] = std::min(low[c], channel[c][i]);
+        high[c] = std::max(high[c], channel[c][i]);
+      }
+    }
   }
   for (int c = 0; c < 3; ++c) {
     run.low[c] = low[c];
     run.high[c] = high[c];
+  }
+}
+
+// The least (or greatest) of 32 bytes, folding halves together.
+template <class Fold>
+__attribute__((target("avx2"))) uint8 FoldBytes(__m256i v, Fold fold) {
+  __m128i x = fold(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  x = fold(x, _mm_srli_si128(x, 8));
+  x = fold(x, _mm_srli_si128(x, 4));
+  x = fold(x, _mm_srli_si128(x, 2));
+  x = fold(x, _mm_srli_si128(x, 1));
+  return static_cast<uint8>(_mm_cvtsi128_si32(x));
+}
+
+__attribute__((target("avx2"))) inline __m256 Widen8Float(const uint8* p) {
+  return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+}
+
+// The same, 32 pixels at a time (the padding too: it is reset afterwards).
+// The unsigned saturation of the packs caps a channel at 255; no product
+// is below 0.
+__attribute__((target("avx2"))) void CompositeAvx2(PixelRun& run) {
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 full = _mm256_set1_ps(255.0f);
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  uint8* const channel[3] = {run.red, run.green, run.blue};
+  __m256i low[3], high[3];
+  for (int c = 0; c < 3; ++c) {
+    low[c] = _mm256_set1_epi8(-1);
+    high[c] = _mm256_setzero_si256();
+  }
+  for (uint32 i = 0; i < run.padded; i += 32) {
+    __m256 a[4], white[4];
+    for (int k = 0; k < 4; ++k) {
+      a[k] = _mm256_div_ps(Widen8Float(run.alpha + i + 8 * k), full);
+      white[k] = _mm256_mul_ps(_mm256_sub_ps(one, a[k]), full);
+    }
+    const __m256i unusable = _mm256_load_si256(reinterpret_cast<const __m256i*>(run.unusable + i));
+    for (int c = 0; c < 3; ++c) {
+      __m256i v[4];
+      for (int k = 0; k < 4; ++k) {
+        v[k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(Widen8Float(channel[c] + i + 8 * k), a[k]), white[k]));
+      }
+      // The packs interleave 128-bit halves; the permutation restores order.
+      const __m256i bytes = _mm256_permutevar8x32_epi32(
+          _mm256_packus_epi16(_mm256_packus_epi32(v[0], v[1]), _mm256_packus_epi32(v[2], v[3])), order);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(channel[c] + i), bytes);
+      low[c] = _mm256_min_epu8(low[c], _mm256_or_si256(bytes, unusable));
+      high[c] = _mm256_max_epu8(high[c], _mm256_andnot_si256(unusable, bytes));
+    }
+  }
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = FoldBytes(low[c], [](__m128i x, __m128i y) { return _mm_min_epu8(x, y); });
+    run.high[c] = FoldBytes(high[c], [](__m128i x, __m128i y) { return _mm_max_epu8(x, y); });
   }
 }
 
@@ -76,17 +127,6 @@ void SplitPortable(const uint8* pixels, PixelRun& run, bool& translucent) {
   }
   run.usable = usable != 0;
   translucent = partial != 0;
-}
-
-// The least (or greatest) of 32 bytes, folding halves together.
-template <class Fold>
-__attribute__((target("avx2"))) uint8 FoldBytes(__m256i v, Fold fold) {
-  __m128i x = fold(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
-  x = fold(x, _mm_srli_si128(x, 8));
-  x = fold(x, _mm_srli_si128(x, 4));
-  x = fold(x, _mm_srli_si128(x, 2));
-  x = fold(x, _mm_srli_si128(x, 1));
-  return static_cast<uint8>(_mm_cvtsi128_si32(x));
 }
 
 // The same, 32 pixels at a time: each 128-bit half of four loads is sorted
@@ -146,11 +186,22 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
   }
 }
 
+// Whether 128 bytes at a equal those at b.
+__attribute__((target("avx2"))) bool Same128(const uint8* a, const uint8* b) {
+  __m256i same = _mm256_set1_epi8(-1);
+  for (int k = 0; k < 4; ++k) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 32 * k));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 32 * k));
+    same = _mm256_and_si256(same, _mm256_cmpeq_epi8(x, y));
+  }
+  return _mm256_movemask_epi8(same) == -1;
+}
+
 }  // namespace
 
 bool ExtractorVectorCode() { return VectorCodeFlag(); }
 
-void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2"); }
+void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
 
 PixelRunReader::PixelRunReader(const BitmapData& bitmap)
     : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {}
@@ -169,6 +220,33 @@ void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const
   }
 }
 
+uint32 PixelRunReader::BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const {
+  if (y == 0 || zeb_ == nullptr || zeb_->GetBytesPerPixel() != 4 || zeb_->GetPixels() == nullptr) return 0;
+  const uint64 width = zeb_->GetWidth();
+  const uint64 index = uint64{y} * width + x;
+  const uint8* const pixels = zeb_->GetPixels() + index * 4;
+  const uint8* const mask = zeb_->GetMask();
+  const uint32 stride = zeb_->GetMaskBytesPerPixel();
+  const bool vector = ExtractorVectorCode();
+  uint32 same = 0;
+  for (uint32 i = 0; i < count; i += 32) {
+    const uint32 n = std::min(32u, count - i);
+    const uint8* const here = pixels + 4 * i;
+    const uint8* const above = here - 4 * width;
+    const bool pixelsSame = vector && n == 32 ? Same128(here, above) : std::memcmp(here, above, 4 * n) == 0;
+    if (!pixelsSame) continue;
+    if (mask != nullptr) {
+      const uint8* const m = mask + (index + i) * stride;
+      const uint8* const mAbove = m - width * stride;
+      uint32 j = 0;
+      while (j < n && m[j * stride] == mAbove[j * stride]) ++j;
+      if (j < n) continue;
+    }
+    same |= uint32{1} << (i / 32);
+  }
+  return same;
+}
+
 void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
   bool translucent = false;
   if (ExtractorVectorCode()) {
@@ -180,7 +258,13 @@ void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
     const uint32 stride = zeb_->GetMaskBytesPerPixel();
     run.usable = ApplyMask(mask + index * stride, stride, run);
   }
-  if (translucent && run.usable) Composite(run);
+  if (translucent && run.usable) {
+    if (ExtractorVectorCode()) {
+      CompositeAvx2(run);
+    } else {
+      CompositePortable(run);
+    }
+  }
 }
 
 void PixelRunReader::ReadPacked(uint32 x, uint32 y, PixelRun& run) const {

@@ -39,6 +39,12 @@ class PixelRunReader {
   // count is at most PixelRun::kSize.
   void Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const;
 
+  // Bit b set where the bytes of block b (pixels x + 32 b .. x + 32 b + 31,
+  // within count) and of its mask equal those of the row above (y > 0), so
+  // that its pixels equal the ones above. Only snapshot bitmaps read their
+  // bytes; any other bitmap gives 0.
+  uint32 BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const;
+
  private:
   void ReadPacked(uint32 x, uint32 y, PixelRun& run) const;
   void ReadSnapshot(uint64 index, PixelRun& run) const;

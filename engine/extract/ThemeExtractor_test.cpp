@@ -373,6 +373,57 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnFlatPatches) {
   ExpectAllMoodsSame(masked, 5, "masked patches");
 }
 
+TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRows) {
+  // Rows copied from the row above with a few pixels, alpha bytes or mask
+  // bytes changed (answers lie in the changed blocks, or in pixels that a
+  // mask hid in the row above but shows here), after stretches
+  // of rows that share nothing; widths with a partial last block and with
+  // more than one read run; masks of one and of two bytes per pixel.
+  std::mt19937 rng(31);
+  const uint32 widths[] = {31, 33, 64, 100, 530, 1100};
+  for (int round = 0; round < 18; ++round) {
+    const uint32 w = widths[round % 6], h = 40;
+    const uint32 stride = round % 3 == 2 ? 2 : 1;
+    std::vector<uint32> palette;
+    for (uint32 i = 0; i < 6; ++i) palette.push_back(0xFF000000u | Random(rng, 0x1000000));
+    Snapshot snap(w, h);
+    std::vector<uint8> mask(size_t{w} * h * stride, 255);
+    const uint32 freshRows = round % 2 == 0 ? 20 : 1;
+    for (uint32 y = 0; y < h; ++y) {
+      for (uint32 x = 0; x < w; ++x) {
+        if (y < freshRows || y == 30) {
+          snap.Set(x, y, palette[Random(rng, palette.size())]);
+        } else {
+          std::copy_n(&snap.bytes[(size_t{y - 1} * w + x) * 4], 4, &snap.bytes[(size_t{y} * w + x) * 4]);
+          // Pixels hidden above show again here half of the time.
+          const uint8 above = mask[(size_t{y - 1} * w + x) * stride];
+          mask[(size_t{y} * w + x) * stride] = above == 0 && Random(rng, 2) == 0 ? 255 : above;
+        }
+      }
+      if (y >= freshRows && Random(rng, 3) == 0) {
+        for (uint32 k = 0; k < 1 + Random(rng, 3); ++k) {
+          const uint32 x = Random(rng, w);
+          switch (Random(rng, 3)) {
+            case 0: snap.Set(x, y, 0xFF000000u | Random(rng, 0x1000000)); break;
+            case 1: snap.bytes[(size_t{y} * w + x) * 4] = static_cast<uint8>(Random(rng, 256)); break;
+            default:
+              for (uint32 i = x; i < std::min(w, x + 40); ++i) mask[(size_t{y} * w + i) * stride] = 0;
+              break;
+          }
+        }
+      }
+    }
+    if (round % 3 == 0) {
+      ZebBitmapData bitmap = snap.Bitmap();
+      ExpectAllMoodsSame(bitmap, 5, "repeated rows " + std::to_string(round));
+    } else {
+      ZebBitmapData bitmap(snap.bytes.data(), 4, mask.data(), stride, w, h);
+      ExpectAllMoodsSame(bitmap, 5, "repeated rows, masked " + std::to_string(round));
+    }
+    if (HasFailure()) return;
+  }
+}
+
 TEST(ThemeExtractorTest, NoUsablePixelGivesNothing) {
   Snapshot transparent(6, 4);  // all alpha 0
   Snapshot masked(6, 4);

@@ -1,6 +1,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/extract/ExtractionSteps.h"
@@ -13,20 +14,32 @@ namespace {
 // Bin codes of a run: a bin, kSpare for an unusable pixel (a counter past
 // the bins that is never read), or one of two marks that the fix-up pass
 // replaces: kBlackCode, and kExactCode where the vector code leaves the
-// pixel to ThemeBins::BinOfRGB. Marked positions are listed as bits.
+// pixel to ThemeBins::BinOfRGB. Marked positions are listed as bits, one
+// byte per eight pixels (bit j of byte k for pixel 8k + j), so that vector
+// code stores its marks without reading them back.
 constexpr uint32 kSpare = kThemeBinCount;
 constexpr uint32 kBlackCode = 0xFFFE;
 constexpr uint32 kExactCode = 0xFFFD;
 
 struct RunCodes {
   static constexpr uint32 kBlock = 32;
-  alignas(32) uint32 code[PixelRun::kSize];
-  uint64 marked[PixelRun::kSize / 64];
+  // One more code than pixels, so that each block can be compared with the
+  // code after it.
+  alignas(32) uint32 code[PixelRun::kSize + 8] = {};
+  uint8 marked[PixelRun::kSize / 8];
+
+  void Mark(uint32 i) { marked[i / 8] = static_cast<uint8>(marked[i / 8] | 1u << (i % 8)); }
+  // The marks of pixels 64 w .. 64 w + 63, pixel 64 w + j in bit j.
+  uint64 MarkWord(uint32 w) const {
+    uint64 bits = 0;
+    for (uint32 k = 0; k < 8; ++k) bits |= uint64{marked[8 * w + k]} << (8 * k);
+    return bits;
+  }
   uint32 uniform = 0;  // bit b: every pixel of block b is the same
 };
 
 void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
-  for (uint64& m : out.marked) m = 0;
+  std::fill(std::begin(out.marked), std::end(out.marked), 0);
   out.uniform = 0;
   for (uint32 i = 0; i < run.padded; ++i) {
     const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
@@ -34,7 +47,7 @@ void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
       out.code[i] = kSpare;
     } else if (rgb == 0) {
       out.code[i] = kBlackCode;
-      out.marked[i / 64] |= uint64{1} << (i % 64);
+      out.Mark(i);
     } else {
       out.code[i] = bins.BinOfRGB(rgb);
     }
@@ -66,7 +79,8 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
   const __m256i zero = _mm256_setzero_si256();
   const __m256i v128 = _mm256_set1_epi32(static_cast<int32>(bins.BrightnessBin(128)));
   const __m256i c128 = _mm256_set1_epi32(128);
-  for (uint64& m : out.marked) m = 0;
+  // Every group of the run writes its marks; none are left past it.
+  std::fill(out.marked + run.padded / 8, std::end(out.marked), 0);
   out.uniform = 0;
   for (uint32 i = 0; i < run.padded; i += 8) {
     if (i % RunCodes::kBlock == 0 && UniformBlock(run, i)) {
@@ -75,7 +89,7 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
       const bool black = rgb == 0 && run.unusable[i] == 0;
       const uint32 code = run.unusable[i] != 0 ? kSpare : black ? kBlackCode : bins.BinOfRGB(rgb);
       std::fill(out.code + i, out.code + i + RunCodes::kBlock, code);
-      if (black) out.marked[i / 64] |= uint64{0xFFFFFFFF} << (i % 64);
+      std::fill(out.marked + i / 8, out.marked + (i + RunCodes::kBlock) / 8, black ? 0xFF : 0);
       out.uniform |= uint32{1} << (i / RunCodes::kBlock);
       i += RunCodes::kBlock - 8;
       continue;
@@ -131,7 +145,64 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
     _mm256_store_si256(reinterpret_cast<__m256i*>(out.code + i), bin);
     const uint32 marks = static_cast<uint32>(
         _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(unusable, _mm256_or_si256(exact, black)))));
-    out.marked[i / 64] |= uint64{marks} << (i % 64);
+    out.marked[i / 8] = static_cast<uint8>(marks);
+  }
+}
+
+// Bit j set where the code at j is the last of a run of equal codes in the
+// 32-pixel block (bit 31 always).
+__attribute__((target("avx2"))) uint32 RunEnds(const uint32* code) {
+  uint32 ends = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m256i here = _mm256_load_si256(reinterpret_cast<const __m256i*>(code + 8 * k));
+    const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(code + 8 * k + 1));
+    ends |= static_cast<uint32>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(here, next)))) << (8 * k);
+  }
+  return ~ends | 0x80000000u;
+}
+
+// Adds the 32 codes of a block to the counters, alternating between the two
+// sets, or all at once for a block of one colour.
+inline void CountBlock(const RunCodes& codes, uint32 block, uint16* c0, uint16* c1) {
+  const uint32* const code = codes.code + block;
+  if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
+    c0[code[0]] = static_cast<uint16>(c0[code[0]] + RunCodes::kBlock);
+    return;
+  }
+  for (uint32 i = 0; i < RunCodes::kBlock; i += 2) {
+    ++c0[code[i]];
+    ++c1[code[i + 1]];
+  }
+}
+
+void CountCodesPortable(const RunCodes& codes, uint32 padded, uint16* c0, uint16* c1) {
+  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) CountBlock(codes, block, c0, c1);
+}
+
+// The same, with runs of one bin (smooth pictures) added at once: increments
+// of one counter one after the other wait on each other. Where a block has
+// many runs (noise), the next seven blocks do not look for runs; probe
+// carries that count from run to run.
+__attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes, uint32 padded, uint16* c0,
+                                                           uint16* c1, uint32& probe) {
+  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) {
+    const bool uniform = codes.uniform & (uint32{1} << (block / RunCodes::kBlock));
+    if (!uniform && probe == 0) {
+      const uint32* const code = codes.code + block;
+      uint32 ends = RunEnds(code);
+      if (_mm_popcnt_u32(ends) <= 8) {
+        for (uint32 start = 0; ends != 0; ends &= ends - 1) {
+          const uint32 end = static_cast<uint32>(__builtin_ctz(ends)) + 1;
+          uint16& counter = c0[code[end - 1]];
+          counter = static_cast<uint16>(counter + (end - start));
+          start = end;
+        }
+        continue;
+      }
+      probe = 8;
+    }
+    if (!uniform && probe > 0) --probe;
+    CountBlock(codes, block, c0, c1);
   }
 }
 
@@ -165,6 +236,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   // pixel's own bin has brightness 0, so the last usable pixel before it
   // gives the same, black or not.
   uint32 lastUsable = 0;
+  uint32 probe = 0;
   for (uint32 y = 0; y < height; ++y) {
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       reader.Read(x, y, std::min(PixelRun::kSize, width - x), run);
@@ -178,7 +250,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
       }
       uint32* const code = codes.code;
       for (uint32 word = 0; word < PixelRun::kSize / 64; ++word) {
-        for (uint64 bits = codes.marked[word]; bits != 0; bits &= bits - 1) {
+        for (uint64 bits = codes.MarkWord(word); bits != 0; bits &= bits - 1) {
           const uint32 i = word * 64 + static_cast<uint32>(__builtin_ctzll(bits));
           if (code[i] == kExactCode) {
             code[i] = bins.BinOfRGB(uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]);
@@ -194,15 +266,10 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
           code[i] = before - before % kBrightnessBinCount;
         }
       }
-      for (uint32 block = 0; block < run.padded; block += RunCodes::kBlock) {
-        if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
-          c0[code[block]] = static_cast<uint16>(c0[code[block]] + RunCodes::kBlock);
-          continue;
-        }
-        for (uint32 i = block; i < block + RunCodes::kBlock; i += 2) {
-          ++c0[code[i]];
-          ++c1[code[i + 1]];
-        }
+      if (vector) {
+        CountCodesAvx2(codes, run.padded, c0, c1, probe);
+      } else {
+        CountCodesPortable(codes, run.padded, c0, c1);
       }
       for (uint32 j = run.count; j-- > 0;) {
         if (code[j] != kSpare) {

@@ -89,9 +89,14 @@ __attribute__((target("avx2"))) void AddPairCostsAvx2(Candidates& c, std::size_t
         _mm256_add_pd(_mm256_mul_pd(lightnessFactor, _mm256_mul_pd(dL, dL)), _mm256_mul_pd(chromaFactor, dC2)),
         _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dA, dA), _mm256_mul_pd(dB, dB)), dC2));
     const __m256d d = _mm256_sqrt_pd(sum);
-    const __m256d near = _mm256_mul_pd(_mm256_sub_pd(one, _mm256_div_pd(d, minDistance)), push);
-    const __m256d far = _mm256_mul_pd(_mm256_sub_pd(_mm256_div_pd(one, d), inverseMin), repulsion);
-    __m256d pair = _mm256_blendv_pd(far, near, _mm256_cmp_pd(d, minDistance, _CMP_LT_OQ));
+    __m256d pair = _mm256_mul_pd(_mm256_sub_pd(_mm256_div_pd(one, d), inverseMin), repulsion);
+    // Few candidates lie within minDistance of a chosen colour: their
+    // division is done only where one does.
+    const __m256d isNear = _mm256_cmp_pd(d, minDistance, _CMP_LT_OQ);
+    if (_mm256_movemask_pd(isNear) != 0) {
+      const __m256d near = _mm256_mul_pd(_mm256_sub_pd(one, _mm256_div_pd(d, minDistance)), push);
+      pair = _mm256_blendv_pd(pair, near, isNear);
+    }
     __m256d light = _mm256_cmp_pd(_mm256_loadu_pd(&c.weight[i]), tiny, _CMP_LT_OQ);
     if (chosenLight) light = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
     pair = _mm256_blendv_pd(pair, push, light);
