@@ -56,9 +56,11 @@ class QueueImpl : public Queue {
   void Stop() override;
   bool IsStopped() override { return stopped_; }
 
-  // Worker side: the next task to run, or false when the worker is to leave.
-  bool WaitAndPop(TaskPtr& task, std::uint32_t& priority);
-  void FinishTask(const TaskPtr& task);
+  // Worker side: files the worker's finished task (empty for none) and takes
+  // the next one in the same lock hold, with the dispatcher for its completion;
+  // false when the worker is to leave. The finished task is released before
+  // the worker waits.
+  bool WaitAndPop(TaskPtr finished, TaskPtr& task, boost::shared_ptr<Dispatcher>& dispatcher);
   // Task side (the task's own lock not held).
   void RemoveTask(Task* task);
   // Moves a waiting task to the list of its current priority.
@@ -70,6 +72,24 @@ class QueueImpl : public Queue {
   using Lock = boost::unique_lock<boost::mutex>;
 
   void StartThreads();  // with the lock held
+  // Wakes one idle worker, if one is not already being woken, once the lock
+  // is let go: declared before the lock, it notifies after the lock is
+  // released, so that the woken worker does not block on it at once.
+  class WakeOne {
+   public:
+    explicit WakeOne(QueueImpl& queue) : queue_(queue) {}
+    WakeOne(const WakeOne&) = delete;
+    WakeOne& operator=(const WakeOne&) = delete;
+    ~WakeOne() {
+      if (armed_) queue_.wake_.notify_one();
+    }
+    void Arm();  // with the lock held
+
+   private:
+    QueueImpl& queue_;
+    bool armed_ = false;
+  };
+  bool HasWaiting() const;  // with the lock held
   // Empties the pending lists into released, cancelling each task after
   // clearing its queue reference so that Cancel does not call back. With the
   // lock held; released is dropped after it is let go.
@@ -87,6 +107,10 @@ class QueueImpl : public Queue {
   boost::condition_variable wake_;
   std::atomic<std::uint32_t> threadCount_{0};
   std::uint32_t idleWorkers_ = 0;  // workers waiting on wake_
+  // Wake-ups of single workers armed and not yet taken by a worker returning
+  // from its wait; at most idleWorkers_. A post wakes an idle worker only when
+  // none is being woken; a woken worker that leaves tasks waiting wakes the next.
+  std::uint32_t waking_ = 0;
   const Hook startHook_;
   const Hook endHook_;
   std::vector<boost::thread> workers_;
@@ -135,12 +159,12 @@ class ThreadControllerContinous : public ThreadController {
 
  protected:
   void Run() override {
+    TaskPtr task;
     for (;;) {
-      TaskPtr task;
-      std::uint32_t priority = 0;
+      boost::shared_ptr<Dispatcher> dispatcher;
       {
         const boost::shared_ptr<QueueImpl> queue = queue_.lock();
-        if (!queue || !queue->WaitAndPop(task, priority)) return;
+        if (!queue || !queue->WaitAndPop(std::move(task), task, dispatcher)) return;
       }
       if (!task) continue;
       SetThreadName(kCurrentThread, task->GetName());
@@ -148,24 +172,20 @@ class ThreadControllerContinous : public ThreadController {
         task->Run();
       } catch (...) {
       }
-      if (task->GetCompletionMode() != Queue::Task::kCompletionNone) Complete(task);
-      try {
-        if (const boost::shared_ptr<QueueImpl> queue = queue_.lock()) queue->FinishTask(task);
-      } catch (...) {
-      }
+      Complete(task, dispatcher);
     }
   }
 
  private:
-  void Complete(const TaskPtr& task) {
+  // A dispatcher shut down by Stop since it was handed out refuses the post.
+  static void Complete(const TaskPtr& task, boost::shared_ptr<Dispatcher>& dispatcher) {
+    if (!dispatcher) return;
     try {
-      boost::shared_ptr<Dispatcher> dispatcher;
-      if (const boost::shared_ptr<QueueImpl> queue = queue_.lock()) dispatcher = queue->GetDispatcher();
-      if (!dispatcher) return;
       dispatcher->Post(boost::make_shared<DispatcherTask>(task),
                        task->GetCompletionMode() == Queue::Task::kCompletionAsync);
     } catch (...) {
     }
+    dispatcher.reset();
   }
 
   boost::weak_ptr<QueueImpl> queue_;
@@ -199,6 +219,7 @@ bool QueueImpl::Post(const TaskPtr& task) {
     auto taskLock = task->Lock();
     task->self_ = task;
   }
+  WakeOne wakeOne(*this);
   Lock lock(mutex_);
   if (stopped_) return false;
   std::uint32_t priority;
@@ -210,8 +231,8 @@ bool QueueImpl::Post(const TaskPtr& task) {
     task->queue_ = self_;
   }
   pending_[ListFor(priority)].push_back(task);
-  // Wake first: should starting a thread fail, the running workers still serve the task.
-  if (idleWorkers_ > 0) wake_.notify_one();
+  // Armed first: should starting a thread fail, a running worker is still woken.
+  if (waking_ == 0) wakeOne.Arm();
   StartThreads();
   return true;
 }
@@ -249,10 +270,20 @@ void QueueImpl::SetRunning(bool run) {
   if (run) wake_.notify_all();
 }
 
+void QueueImpl::WakeOne::Arm() {
+  if (armed_ || queue_.idleWorkers_ <= queue_.waking_) return;
+  ++queue_.waking_;
+  armed_ = true;
+}
+
+bool QueueImpl::HasWaiting() const {
+  for (const auto& list : pending_)
+    if (!list.empty()) return true;
+  return false;
+}
+
 void QueueImpl::StartThreads() {
-  bool waiting = false;
-  for (const auto& list : pending_) waiting = waiting || !list.empty();
-  if (!waiting) return;
+  if (!HasWaiting()) return;
   const std::int32_t missing = std::int32_t(maxThreads_) - std::int32_t(threadCount_.load());
   if (missing < 1) return;
   // Forget workers that have retired.
@@ -264,9 +295,19 @@ void QueueImpl::StartThreads() {
   }
 }
 
-bool QueueImpl::WaitAndPop(TaskPtr& task, std::uint32_t& priority) {
+bool QueueImpl::WaitAndPop(TaskPtr finished, TaskPtr& task, boost::shared_ptr<Dispatcher>& dispatcher) {
   std::vector<TaskPtr> dropped;  // released once the lock is let go
+  WakeOne wakeOne(*this);
   Lock lock(mutex_);
+  if (finished) {
+    for (auto it = running_.begin(); it != running_.end(); ++it) {
+      if (*it == finished) {
+        running_.erase(it);
+        break;
+      }
+    }
+    ClearQueue(*finished);
+  }
   while (!stopped_) {
     if (threadCount_ > maxThreads_) {
       --threadCount_;
@@ -284,31 +325,29 @@ bool QueueImpl::WaitAndPop(TaskPtr& task, std::uint32_t& priority) {
             dropped.push_back(std::move(next));
             continue;
           }
-          priority = std::uint32_t(2 - list);
           running_.push_back(next);
+          if (HasWaiting()) wakeOne.Arm();
+          if (next->GetCompletionMode() != Task::kCompletionNone) dispatcher = dispatcher_;
           task = std::move(next);
           return true;
         }
       }
     }
+    if (finished || !dropped.empty()) {
+      // Released before waiting, outside the lock: a task's last release may
+      // run code of its own.
+      lock.unlock();
+      finished.reset();
+      dropped.clear();
+      lock.lock();
+      continue;
+    }
     ++idleWorkers_;
     wake_.wait(lock);
     --idleWorkers_;
+    if (waking_ > 0) --waking_;
   }
   return false;
-}
-
-void QueueImpl::FinishTask(const TaskPtr& task) {
-  {
-    Lock lock(mutex_);
-    for (auto it = running_.begin(); it != running_.end(); ++it) {
-      if (*it == task) {
-        running_.erase(it);
-        break;
-      }
-    }
-  }
-  ClearQueue(*task);
 }
 
 void QueueImpl::RemoveTask(Task* task) {

@@ -360,6 +360,20 @@ TEST_F(QueueTest, IsEmptyCountsOnlyWaitingTasks) {
   ASSERT_TRUE(PumpUntil([&] { return log_.Ran().size() == 2; }));
 }
 
+// Each round's burst finds the workers idle: every task must get a worker of
+// its own, woken in time, or the round never has all eight running at once.
+TEST_F(QueueTest, ABurstOfPostsWakesEveryIdleWorker) {
+  auto queue = Queue::Create();
+  constexpr int kRounds = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    Gate gate;
+    for (int i = 0; i < 8; ++i) queue->Post(Make(log_, round * 8 + i, Task::kCompletionNone, &gate));
+    ASSERT_TRUE(PumpUntil([&] { return log_.running == 8; })) << "round " << round;
+    gate.Open();
+    ASSERT_TRUE(PumpUntil([&] { return log_.running == 0 && log_.Ran().size() == std::size_t(round + 1) * 8; }));
+  }
+}
+
 TEST_F(QueueTest, LoweringTheMaximumRetiresWorkersRaisingStartsOnlyForWaitingTasks) {
   auto queue = Queue::Create(&CountStart, &CountEnd);
   queue->Post(Make(log_, 1, Task::kCompletionNone));
