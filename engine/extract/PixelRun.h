@@ -67,6 +67,9 @@ class RowRepeats {
   // above (see BlocksSameAsAbove); 0 where not looked at.
   uint32 SameAsAbove(uint32 x, uint32 y, uint32 count);
 
+  // Whether SameAsAbove will look at the run at (x, y), as things stand.
+  bool LooksAt(uint32 x, uint32 y) const;
+
   // Every block bit of a run of count pixels.
   static uint32 AllBlocks(uint32 count);
 

@@ -252,16 +252,19 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
     sinceFlush = 0;
   };
   PixelRun run;
-  // The codes of the last row's run at each x: a run equal to the one above
-  // has the same codes, except for the black pixels before its first usable
-  // pixel that is not black (the lead), which take their bins from the run
-  // before.
+  // The codes of the last row's run at each x, kept where the next row will
+  // be compared with it: a run equal to the one above has the same codes,
+  // except for the black pixels before its first usable pixel that is not
+  // black (the lead), which take their bins from the run before. Fresh codes
+  // are made in one buffer, which stays in the fastest cache.
   struct KeptRun {
     RunCodes codes;
+    uint32 row = ~0u;  // the row the codes are of; ~0u for none
     bool usable = false;
     uint32 lead = 0;
   };
   std::vector<KeptRun> kept(width / PixelRun::kSize + 1);
+  RunCodes fresh;
   RowRepeats repeats(reader, width);
 
   // A black pixel keeps the hue and saturation of the last one before it
@@ -274,34 +277,44 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       const uint32 count = std::min(PixelRun::kSize, width - x);
       KeptRun& k = kept[x / PixelRun::kSize];
-      RunCodes& codes = k.codes;
-      uint32* const code = codes.code;
       const uint32 padded = (count + PixelRun::kLanes - 1) / PixelRun::kLanes * PixelRun::kLanes;
-      if (y > 0 && repeats.SameAsAbove(x, y, count) == RowRepeats::AllBlocks(count)) {
+      const bool repeated = y > 0 && repeats.SameAsAbove(x, y, count) == RowRepeats::AllBlocks(count);
+      RunCodes* codes = &fresh;
+      if (repeated && k.row == y - 1) {
+        k.row = y;
         if (!k.usable) continue;
+        codes = &k.codes;
         const uint32 black = lastUsable - lastUsable % kBrightnessBinCount;
         for (uint32 i = 0; i < k.lead; ++i) {
-          if (code[i] != kSpare) code[i] = black;
+          if (codes->code[i] != kSpare) codes->code[i] = black;
         }
       } else {
         reader.Read(x, y, count, run);
+        const bool keep = repeats.LooksAt(x, y + 1);
+        k.row = keep ? y : ~0u;
         k.usable = run.usable;
         if (!run.usable) continue;
         if (vector) {
-          BinRunAvx2(run, bins, codes);
+          BinRunAvx2(run, bins, fresh);
         } else {
-          BinRunPortable(run, bins, codes);
+          BinRunPortable(run, bins, fresh);
         }
-        k.lead = 0;
-        while (k.lead < count && (code[k.lead] == kSpare || code[k.lead] == kBlackCode)) ++k.lead;
-        FixMarkedCodes(run, bins, lastUsable, codes);
+        uint32 lead = 0;
+        while (lead < count && (fresh.code[lead] == kSpare || fresh.code[lead] == kBlackCode)) ++lead;
+        FixMarkedCodes(run, bins, lastUsable, fresh);
+        if (keep) {
+          std::copy_n(fresh.code, padded, k.codes.code);
+          k.codes.uniform = fresh.uniform;
+          k.lead = lead;
+        }
       }
+      const uint32* const code = codes->code;
       if (sinceFlush + PixelRun::kSize > 0xFFFF) flush();
       sinceFlush += count;
       if (vector) {
-        CountCodesAvx2(codes, padded, c0, c1, probe);
+        CountCodesAvx2(*codes, padded, c0, c1, probe);
       } else {
-        CountCodesPortable(codes, padded, c0, c1);
+        CountCodesPortable(*codes, padded, c0, c1);
       }
       for (uint32 j = count; j-- > 0;) {
         if (code[j] != kSpare) {
