@@ -172,21 +172,13 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
   PixelRun run;
   std::size_t open = searches.size();
-  std::vector<uint8> aboveMisses(width / PixelRun::kSize + 1, 0);
+  RowRepeats repeats(reader, width);
   for (uint32 y = 0; y < height && open > 0; ++y) {
     for (uint32 x = 0; x < width && open > 0; x += PixelRun::kSize) {
       const uint32 count = std::min(PixelRun::kSize, width - x);
       // A block equal to the one above holds no pixel closer than the ones
-      // already seen there (flat areas, repeated rows). Where two rows in a
-      // row had no such block, only every 16th row looks again.
-      const uint32 blocks = (count + 31) / 32;
-      const uint32 all = blocks == 32 ? ~0u : (uint32{1} << blocks) - 1;
-      uint8& misses = aboveMisses[x / PixelRun::kSize];
-      uint32 fresh = all;
-      if (misses < 2 || y % 16 == 0) {
-        fresh &= ~reader.BlocksSameAsAbove(x, y, count);
-        misses = fresh == all ? static_cast<uint8>(std::min(misses + 1, 2)) : 0;
-      }
+      // already seen there (flat areas, repeated rows).
+      const uint32 fresh = RowRepeats::AllBlocks(count) & ~repeats.SameAsAbove(x, y, count);
       if (fresh == 0) continue;
       reader.Read(x, y, count, run);
       if (!run.usable) continue;

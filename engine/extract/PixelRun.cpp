@@ -247,6 +247,24 @@ uint32 PixelRunReader::BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const
   return same;
 }
 
+RowRepeats::RowRepeats(const PixelRunReader& reader, uint32 width)
+    : reader_(reader), misses_(width / PixelRun::kSize + 1, 0) {}
+
+uint32 RowRepeats::AllBlocks(uint32 count) {
+  const uint32 blocks = (count + 31) / 32;
+  return blocks == 32 ? ~0u : (uint32{1} << blocks) - 1;
+}
+
+bool RowRepeats::LooksAt(uint32 x, uint32 y) const { return misses_[x / PixelRun::kSize] < 2 || y % 16 == 0; }
+
+uint32 RowRepeats::SameAsAbove(uint32 x, uint32 y, uint32 count) {
+  if (!LooksAt(x, y)) return 0;
+  uint8& misses = misses_[x / PixelRun::kSize];
+  const uint32 same = reader_.BlocksSameAsAbove(x, y, count);
+  misses = same == 0 ? static_cast<uint8>(std::min(misses + 1, 2)) : 0;
+  return same;
+}
+
 void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
   bool translucent = false;
   if (ExtractorVectorCode()) {

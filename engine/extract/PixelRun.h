@@ -8,6 +8,8 @@
 // other bitmap through GetPixel.
 #pragma once
 
+#include <vector>
+
 #include "engine/extract/BitmapData.h"
 #include "engine/extract/ZebBitmapData.h"
 
@@ -51,6 +53,29 @@ class PixelRunReader {
 
   const BitmapData& bitmap_;
   const ZebBitmapData* zeb_;
+};
+
+// Which 32-pixel blocks of a pass's runs equal the row above, looked for
+// where it pays: where two rows in a row had no such block at some x, only
+// every 16th row looks there again (noise). Runs are read in row order, at
+// the same x positions from row to row.
+class RowRepeats {
+ public:
+  RowRepeats(const PixelRunReader& reader, uint32 width);
+
+  // Bit b set where block b of the run at (x, y) is known to equal the one
+  // above (see BlocksSameAsAbove); 0 where not looked at.
+  uint32 SameAsAbove(uint32 x, uint32 y, uint32 count);
+
+  // Whether SameAsAbove will look at the run at (x, y), as things stand.
+  bool LooksAt(uint32 x, uint32 y) const;
+
+  // Every block bit of a run of count pixels.
+  static uint32 AllBlocks(uint32 count);
+
+ private:
+  const PixelRunReader& reader_;
+  std::vector<uint8> misses_;
 };
 
 // Whether the extractor's passes use AVX2 code; on by default where the

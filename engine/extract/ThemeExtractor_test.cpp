@@ -424,6 +424,36 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRows) {
   }
 }
 
+TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRowsThatStartBlack) {
+  // Groups of equal rows that start with black (and hidden) pixels: those
+  // take their hue from the end of the row before, which differs from group
+  // to group, so a row equal to the one above can still count differently.
+  // A second read run that starts black, or is black throughout; a group of
+  // transparent rows.
+  const uint32 ends[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
+  for (uint32 w : {40u, 600u, 530u}) {
+    const uint32 h = 24;
+    Snapshot snap(w, h);
+    std::vector<uint8> mask(size_t{w} * h, 255);
+    for (uint32 y = 0; y < h; ++y) {
+      const uint32 group = y / 3;
+      for (uint32 x = 0; x < w; ++x) {
+        uint32 p = 0xFF000000u | (x * 37 % 256) << 16 | 0x4080;
+        if (x < 3 + group % 4 || (x >= 512 && (w == 530 || x < 516))) p = 0xFF000000u;
+        if (x == 1) p = 0x00000000u;
+        if (x == w - 1) p = ends[group % 6];
+        if (group == 5) p = 0x00000000u;  // rows with nothing to count in between
+        snap.Set(x, y, p);
+        if (x == 2) mask[size_t{y} * w + x] = 0;
+      }
+    }
+    ZebBitmapData plain = snap.Bitmap();
+    ExpectAllMoodsSame(plain, 5, "black row starts, width " + std::to_string(w));
+    ZebBitmapData masked(snap.bytes.data(), 4, mask.data(), 1, w, h);
+    ExpectAllMoodsSame(masked, 5, "black row starts, masked, width " + std::to_string(w));
+  }
+}
+
 TEST(ThemeExtractorTest, NoUsablePixelGivesNothing) {
   Snapshot transparent(6, 4);  // all alpha 0
   Snapshot masked(6, 4);

@@ -206,6 +206,29 @@ __attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes
   }
 }
 
+// Replaces the marks of the run's codes: exact bins, and black pixels'
+// bins from the last usable pixel before them (lastUsable before the run).
+void FixMarkedCodes(const PixelRun& run, const ThemeBins& bins, uint32 lastUsable, RunCodes& codes) {
+  uint32* const code = codes.code;
+  for (uint32 word = 0; word < PixelRun::kSize / 64; ++word) {
+    for (uint64 bits = codes.MarkWord(word); bits != 0; bits &= bits - 1) {
+      const uint32 i = word * 64 + static_cast<uint32>(__builtin_ctzll(bits));
+      if (code[i] == kExactCode) {
+        code[i] = bins.BinOfRGB(uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]);
+        continue;
+      }
+      uint32 before = lastUsable;
+      for (uint32 j = i; j-- > 0;) {
+        if (code[j] != kSpare) {
+          before = code[j];
+          break;
+        }
+      }
+      code[i] = before - before % kBrightnessBinCount;
+    }
+  }
+}
+
 }  // namespace
 
 void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
@@ -229,7 +252,20 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
     sinceFlush = 0;
   };
   PixelRun run;
-  RunCodes codes;
+  // The codes of the last row's run at each x, kept where the next row will
+  // be compared with it: a run equal to the one above has the same codes,
+  // except for the black pixels before its first usable pixel that is not
+  // black (the lead), which take their bins from the run before. Fresh codes
+  // are made in one buffer, which stays in the fastest cache.
+  struct KeptRun {
+    RunCodes codes;
+    uint32 row = ~0u;  // the row the codes are of; ~0u for none
+    bool usable = false;
+    uint32 lead = 0;
+  };
+  std::vector<KeptRun> kept(width / PixelRun::kSize + 1);
+  RunCodes fresh;
+  RowRepeats repeats(reader, width);
 
   // A black pixel keeps the hue and saturation of the last one before it
   // that was not black: its bin is that one's with brightness 0. A black
@@ -239,39 +275,48 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   uint32 probe = 0;
   for (uint32 y = 0; y < height; ++y) {
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
-      reader.Read(x, y, std::min(PixelRun::kSize, width - x), run);
-      if (!run.usable) continue;
-      if (sinceFlush + PixelRun::kSize > 0xFFFF) flush();
-      sinceFlush += run.count;
-      if (vector) {
-        BinRunAvx2(run, bins, codes);
+      const uint32 count = std::min(PixelRun::kSize, width - x);
+      KeptRun& k = kept[x / PixelRun::kSize];
+      const uint32 padded = (count + PixelRun::kLanes - 1) / PixelRun::kLanes * PixelRun::kLanes;
+      const bool repeated = y > 0 && repeats.SameAsAbove(x, y, count) == RowRepeats::AllBlocks(count);
+      RunCodes* codes = &fresh;
+      if (repeated && k.row == y - 1) {
+        k.row = y;
+        if (!k.usable) continue;
+        codes = &k.codes;
+        const uint32 black = lastUsable - lastUsable % kBrightnessBinCount;
+        for (uint32 i = 0; i < k.lead; ++i) {
+          if (codes->code[i] != kSpare) codes->code[i] = black;
+        }
       } else {
-        BinRunPortable(run, bins, codes);
-      }
-      uint32* const code = codes.code;
-      for (uint32 word = 0; word < PixelRun::kSize / 64; ++word) {
-        for (uint64 bits = codes.MarkWord(word); bits != 0; bits &= bits - 1) {
-          const uint32 i = word * 64 + static_cast<uint32>(__builtin_ctzll(bits));
-          if (code[i] == kExactCode) {
-            code[i] = bins.BinOfRGB(uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]);
-            continue;
-          }
-          uint32 before = lastUsable;
-          for (uint32 j = i; j-- > 0;) {
-            if (code[j] != kSpare) {
-              before = code[j];
-              break;
-            }
-          }
-          code[i] = before - before % kBrightnessBinCount;
+        reader.Read(x, y, count, run);
+        const bool keep = repeats.LooksAt(x, y + 1);
+        k.row = keep ? y : ~0u;
+        k.usable = run.usable;
+        if (!run.usable) continue;
+        if (vector) {
+          BinRunAvx2(run, bins, fresh);
+        } else {
+          BinRunPortable(run, bins, fresh);
+        }
+        uint32 lead = 0;
+        while (lead < count && (fresh.code[lead] == kSpare || fresh.code[lead] == kBlackCode)) ++lead;
+        FixMarkedCodes(run, bins, lastUsable, fresh);
+        if (keep) {
+          std::copy_n(fresh.code, padded, k.codes.code);
+          k.codes.uniform = fresh.uniform;
+          k.lead = lead;
         }
       }
+      const uint32* const code = codes->code;
+      if (sinceFlush + PixelRun::kSize > 0xFFFF) flush();
+      sinceFlush += count;
       if (vector) {
-        CountCodesAvx2(codes, run.padded, c0, c1, probe);
+        CountCodesAvx2(*codes, padded, c0, c1, probe);
       } else {
-        CountCodesPortable(codes, run.padded, c0, c1);
+        CountCodesPortable(*codes, padded, c0, c1);
       }
-      for (uint32 j = run.count; j-- > 0;) {
+      for (uint32 j = count; j-- > 0;) {
         if (code[j] != kSpare) {
           lastUsable = code[j];
           break;
