@@ -24,6 +24,7 @@
 // ERROR_WINHTTP_OPERATION_CANCELLED; the close itself never waits.
 #pragma once
 
+#include "win32/Kernel32.h"
 #include "win32/WinTypes.h"
 
 #include <string>
@@ -85,7 +86,6 @@ constexpr DWORD ERROR_WINHTTP_HEADER_NOT_FOUND = 12150;
 constexpr DWORD ERROR_WINHTTP_INVALID_SERVER_RESPONSE = 12152;
 constexpr DWORD ERROR_WINHTTP_REDIRECT_FAILED = 12156;
 constexpr DWORD ERROR_WINHTTP_SECURE_FAILURE = 12175;
-constexpr DWORD ERROR_INVALID_HANDLE = 6;
 
 struct URL_COMPONENTS {
   DWORD dwStructSize;
