@@ -39,12 +39,16 @@ bool PlugInLoader::Load(const std::string& path, const PluginID& fallbackId, Loa
   out->plugIn = getPlugIn();
   if (!out->plugIn) return Fail(out, error, "GetPlugIn gave no plug-in object");
   // The real host knows a plug-in's id from its resources before it asks for the file.
-  const uint32 declared = ResourceFile::ReadFolder(ResourceFolderOf(path)).pluginId;
+  const std::string folder = ResourceFolderOf(path);
+  out->resources = ResourceFile::ReadFolder(folder);
+  const uint32 declared = out->resources.pluginId;
   out->plugIn->SetPluginID(declared != 0 ? PluginID(declared) : fallbackId);
   out->id = out->plugIn->GetPluginID();
   out->file = hosttext::Utf16ToUtf8(out->plugIn->GetPlugInFile().GetTString());
   if (out->file.empty()) return Fail(out, error, "the plug-in names no file of its own");
-  out->resources = ResourceFile::ReadFolder(ResourceFolderOf(out->file));
+  // The resources that count are those beside the file the plug-in names; read again only
+  // when that is not where the module was loaded from.
+  if (ResourceFolderOf(out->file) != folder) out->resources = ResourceFile::ReadFolder(ResourceFolderOf(out->file));
   return true;
 }
 
