@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/LanePacking.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 
@@ -149,27 +150,6 @@ double WeighPortable(const double* raw, const double* chromaPreference, const Ro
   return heaviest;
 }
 
-// For each mask of four 32-bit lanes, the bytes that move its set lanes to
-// the front, in order.
-alignas(16) const __m128i kPackLanes[16] = {
-    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-    _mm_setr_epi8(4, 5, 6, 7, 0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15),
-    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-    _mm_setr_epi8(8, 9, 10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15),
-    _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15),
-    _mm_setr_epi8(4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 12, 13, 14, 15),
-    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-    _mm_setr_epi8(12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11),
-    _mm_setr_epi8(0, 1, 2, 3, 12, 13, 14, 15, 4, 5, 6, 7, 8, 9, 10, 11),
-    _mm_setr_epi8(4, 5, 6, 7, 12, 13, 14, 15, 0, 1, 2, 3, 8, 9, 10, 11),
-    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 8, 9, 10, 11),
-    _mm_setr_epi8(8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7),
-    _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 4, 5, 6, 7),
-    _mm_setr_epi8(4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3),
-    _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
-};
-
 // The same, four bins at a time. A NaN weight never becomes the largest, as
 // in the plain loop; a zero count gives a weight of zero, which cannot
 // either.
@@ -215,7 +195,7 @@ __attribute__((target("avx2"))) double WeighAvx2(const double* raw, const double
       const uint32 missing = above & ~foundBits;
       const __m128i bins = _mm_add_epi32(_mm_set1_epi32(base + j), lanes0123);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pending + count),
-                       _mm_shuffle_epi8(bins, _mm_load_si128(&kPackLanes[missing])));
+                       _mm_shuffle_epi8(bins, _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[missing]))));
       count += __builtin_popcount(missing);
     }
   }

@@ -2,163 +2,429 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/LanePacking.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 
+// The greedy choice needs, each round, the first candidate of the lowest
+// cost. Costs are taken exactly (in the order of the plain sum) only for
+// candidates that can be that one: every candidate keeps a lower bound of
+// its cost, raised each round by a cheap single-precision lower bound of its
+// pair cost against the colour just chosen; a candidate whose bound is above
+// the lowest exact cost found cannot win nor tie.
 namespace tintoro {
 namespace {
 
 constexpr double kPushAway = 1.7976931348623156e305;
+constexpr uint32 kGroup = 8;  // bins per group of the bound passes
+constexpr uint32 kGroupCount = kThemeBinCount / kGroup;
+constexpr double kNear = 1.0 / 64;  // how far above the lowest bound a round looks first
 
-// The candidates as columns, for the loops over all of them; padded to a
-// multiple of four with candidates of weight 0 that are never chosen.
-struct Candidates {
-  std::size_t count = 0;
-  std::vector<uint32> bin;
-  std::vector<double> weight, lightness, a, b, chroma, cost;
+// The distance inputs of every bin in single precision, with how far they
+// may be from the exact ones: per column, the largest rounding error e and
+// the range r of the values.
+struct FloatColumns {
+  alignas(32) float lightness[kThemeBinCount];
+  alignas(32) float a[kThemeBinCount];
+  alignas(32) float b[kThemeBinCount];
+  alignas(32) float chroma[kThemeBinCount];
+  double error[4];
+  double range[4];
 
-  // Every bin of non-zero weight, in index order.
-  void Gather(const double* weighted, const ThemeBins& bins) {
-    std::size_t n = 0;
-    for (uint32 i = 0; i < kThemeBinCount; ++i) n += weighted[i] != 0;
-    count = n;
-    const std::size_t padded = (n + 3) / 4 * 4;
-    for (auto* column : {&weight, &lightness, &a, &b, &chroma, &cost}) column->assign(padded, 0.0);
-    bin.assign(padded, 0);
-    std::size_t k = 0;
-    for (uint32 i = 0; i < kThemeBinCount; ++i) {
-      if (weighted[i] == 0) continue;
-      bin[k] = i;
-      weight[k] = weighted[i];
-      lightness[k] = bins.ScaledLightness()[i];
-      a[k] = bins.LabA()[i];
-      b[k] = bins.LabB()[i];
-      chroma[k] = bins.Chroma()[i];
-      cost[k] = 1 - weighted[i];
-      ++k;
+  static const FloatColumns& Get() {
+    static const FloatColumns* columns = new FloatColumns;
+    return *columns;
+  }
+
+ private:
+  FloatColumns() {
+    const ThemeBins& bins = ThemeBins::Get();
+    const double* exact[4] = {bins.ScaledLightness(), bins.LabA(), bins.LabB(), bins.Chroma()};
+    float* rounded[4] = {lightness, a, b, chroma};
+    for (int c = 0; c < 4; ++c) {
+      double low = std::numeric_limits<double>::infinity(), high = -low;
+      error[c] = 0;
+      for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
+        rounded[c][bin] = static_cast<float>(exact[c][bin]);
+        error[c] = std::max(error[c], std::fabs(static_cast<double>(rounded[c][bin]) - exact[c][bin]));
+        low = std::min(low, static_cast<double>(rounded[c][bin]));
+        high = std::max(high, static_cast<double>(rounded[c][bin]));
+      }
+      range[c] = (high - low) * (1 + 0x1p-20);
     }
-    for (; k < padded; ++k) cost[k] = 1;  // padding: weight 0, never chosen
   }
 };
 
-double PairCost(const Candidates& c, std::size_t i, std::size_t k, const ExtractionParams& params) {
-  if (c.weight[i] < 1e-10 || c.weight[k] < 1e-10) return kPushAway;
-  const double dL = c.lightness[i] - c.lightness[k];
-  const double dA = c.a[i] - c.a[k];
-  const double dB = c.b[i] - c.b[k];
-  const double dC = c.chroma[i] - c.chroma[k];
-  const double dC2 = dC * dC;
-  const double d = std::sqrt(params.distanceLightnessFactor * (dL * dL) + params.distanceChromaFactor * dC2 +
-                             (dA * dA + dB * dB - dC2));
-  return d < params.minDistance ? (1 - d / params.minDistance) * kPushAway
-                                : (1 / d - 1 / params.minDistance) * params.repulsionWeight;
-}
+// The single-precision bound of a pair cost. For d >= minDistance the pair
+// costs (1 / d - 1 / minDistance) * repulsionWeight, and 1 / d is at least
+// x = 1 / sqrt(qHigh) less a margin, qHigh being the squared distance from
+// the rounded inputs plus every error it can carry; closer pairs cost 0 or
+// more. So min(0, (x - 1 / minDistance) * repulsionWeight) is never above
+// the pair cost, and sums of such bounds, taken in the same order, are never
+// above the sums of the costs (rounding is monotonic).
+struct PairBound {
+  bool usable = false;  // when not, every pair is bounded by -infinity
+  float lightnessFactor = 0, chromaFactor = 0;
+  float relative = 0x1p-19f;  // the float sums' own rounding, relative to their terms
+  float absolute = 0;         // what the rounded inputs can add
+  double inverseMin = 0, repulsion = 0;
 
-// Adds pair(c, k) to every candidate's cost, k being the candidate at
-// index chosen.
-void AddPairCostsPortable(Candidates& c, std::size_t chosen, const ExtractionParams& params) {
-  for (std::size_t i = 0; i < c.bin.size(); ++i) c.cost[i] += PairCost(c, i, chosen, params);
-}
-
-// The same steps as PairCost, four candidates at a time.
-__attribute__((target("avx2"))) void AddPairCostsAvx2(Candidates& c, std::size_t chosen,
-                                                      const ExtractionParams& params) {
-  const __m256d tiny = _mm256_set1_pd(1e-10);
-  const __m256d push = _mm256_set1_pd(kPushAway);
-  const __m256d one = _mm256_set1_pd(1);
-  const __m256d lightnessFactor = _mm256_set1_pd(params.distanceLightnessFactor);
-  const __m256d chromaFactor = _mm256_set1_pd(params.distanceChromaFactor);
-  const __m256d minDistance = _mm256_set1_pd(params.minDistance);
-  const __m256d inverseMin = _mm256_div_pd(one, minDistance);
-  const __m256d repulsion = _mm256_set1_pd(params.repulsionWeight);
-  const __m256d kl = _mm256_set1_pd(c.lightness[chosen]);
-  const __m256d ka = _mm256_set1_pd(c.a[chosen]);
-  const __m256d kb = _mm256_set1_pd(c.b[chosen]);
-  const __m256d kc = _mm256_set1_pd(c.chroma[chosen]);
-  const bool chosenLight = c.weight[chosen] < 1e-10;
-  for (std::size_t i = 0; i < c.bin.size(); i += 4) {
-    const __m256d dL = _mm256_sub_pd(_mm256_loadu_pd(&c.lightness[i]), kl);
-    const __m256d dA = _mm256_sub_pd(_mm256_loadu_pd(&c.a[i]), ka);
-    const __m256d dB = _mm256_sub_pd(_mm256_loadu_pd(&c.b[i]), kb);
-    const __m256d dC = _mm256_sub_pd(_mm256_loadu_pd(&c.chroma[i]), kc);
-    const __m256d dC2 = _mm256_mul_pd(dC, dC);
-    const __m256d sum = _mm256_add_pd(
-        _mm256_add_pd(_mm256_mul_pd(lightnessFactor, _mm256_mul_pd(dL, dL)), _mm256_mul_pd(chromaFactor, dC2)),
-        _mm256_sub_pd(_mm256_add_pd(_mm256_mul_pd(dA, dA), _mm256_mul_pd(dB, dB)), dC2));
-    const __m256d d = _mm256_sqrt_pd(sum);
-    __m256d pair = _mm256_mul_pd(_mm256_sub_pd(_mm256_div_pd(one, d), inverseMin), repulsion);
-    // Few candidates lie within minDistance of a chosen colour: their
-    // division is done only where one does.
-    const __m256d isNear = _mm256_cmp_pd(d, minDistance, _CMP_LT_OQ);
-    if (_mm256_movemask_pd(isNear) != 0) {
-      const __m256d near = _mm256_mul_pd(_mm256_sub_pd(one, _mm256_div_pd(d, minDistance)), push);
-      pair = _mm256_blendv_pd(pair, near, isNear);
+  explicit PairBound(const ExtractionParams& p) {
+    const double lf = p.distanceLightnessFactor, cf = p.distanceChromaFactor;
+    usable = lf >= 0 && lf <= 1e6 && cf >= 0 && cf <= 1e6 && p.minDistance > 0 && std::isfinite(p.minDistance) &&
+             p.repulsionWeight >= 0 && std::isfinite(p.repulsionWeight);
+    if (!usable) return;
+    lightnessFactor = static_cast<float>(lf);
+    chromaFactor = static_cast<float>(cf);
+    inverseMin = 1 / p.minDistance;
+    repulsion = p.repulsionWeight;
+    // A difference of rounded inputs is off by at most D = 2e + 2^-23 r, so
+    // its square by D (2r + D).
+    const FloatColumns& f = FloatColumns::Get();
+    const double factors[4] = {lf, 1, 1, cf + 1};
+    double sum = 0;
+    for (int c = 0; c < 4; ++c) {
+      const double d = 2 * f.error[c] + 0x1p-23 * f.range[c];
+      sum += factors[c] * d * (2 * f.range[c] + d);
     }
-    __m256d light = _mm256_cmp_pd(_mm256_loadu_pd(&c.weight[i]), tiny, _CMP_LT_OQ);
-    if (chosenLight) light = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    pair = _mm256_blendv_pd(pair, push, light);
-    _mm256_storeu_pd(&c.cost[i], _mm256_add_pd(_mm256_loadu_pd(&c.cost[i]), pair));
+    absolute = static_cast<float>(2 * sum + 1e-30);
   }
+};
+
+// Scalar form of the bound, for the portable code.
+double PairLowerBound(const FloatColumns& f, const PairBound& pb, uint32 i, uint32 k) {
+  if (!pb.usable) return -std::numeric_limits<double>::infinity();
+  const float dL = f.lightness[i] - f.lightness[k];
+  const float dA = f.a[i] - f.a[k];
+  const float dB = f.b[i] - f.b[k];
+  const float dC = f.chroma[i] - f.chroma[k];
+  const float dC2 = dC * dC;
+  const float q = pb.lightnessFactor * (dL * dL) + pb.chromaFactor * dC2 + (dA * dA + dB * dB - dC2);
+  const float high = q + (pb.relative * (q + 2 * dC2) + pb.absolute);
+  const float x = 1.0f / std::sqrt(high) * (1 - 0x1p-10f);
+  return std::min(0.0, (static_cast<double>(x) - pb.inverseMin) * pb.repulsion);
 }
 
-// The first candidate of the lowest cost, as a plain scan finds it: a later
-// candidate must be strictly lower.
-std::size_t LowestPortable(const Candidates& c) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < c.count; ++i) {
-    if (c.cost[i] < c.cost[best]) best = i;
-  }
-  return best;
-}
+// Per candidate, what the rounds know of its cost: lower bounds for all,
+// exact costs for those that were looked at.
+struct Costs {
+  struct Exact {
+    double cost;
+    uint32 added;       // chosen colours whose pair costs cost holds
+    uint32 generation;  // the call it belongs to
+  };
 
-// The same: the least cost over four lanes (a NaN cost never wins, unless it
-// is the first), then its first position.
-__attribute__((target("avx2"))) std::size_t LowestAvx2(const Candidates& c) {
-  const double* cost = c.cost.data();
-  if (std::isnan(cost[0])) return 0;
-  __m256d least = _mm256_set1_pd(cost[0]);
-  std::size_t i = 0;
-  for (; i + 4 <= c.count; i += 4) least = _mm256_min_pd(_mm256_loadu_pd(cost + i), least);
+  std::vector<double> bound = std::vector<double>(kThemeBinCount);
+  std::vector<Exact> exact = std::vector<Exact>(kThemeBinCount, Exact{0, 0, 0});
+  std::vector<uint32> groups = std::vector<uint32>(kGroupCount);  // groups holding a candidate
+  uint32 groupCount = 0;
+  // Every bin whose bound, when set, was within kNear of the lowest bound
+  // set before it, in index order (room for four past the end): all those
+  // within kNear of the lowest of all are among them.
+  std::vector<uint32> near = std::vector<uint32>(kThemeBinCount + 4);
+  uint32 nearCount = 0;
+  uint32 generation = 0;
+
+  static Costs& ForThisThread() {
+    thread_local Costs costs;
+    return costs;
+  }
+
+  void NextCall() {
+    if (++generation == 0) {
+      for (Exact& e : exact) e.generation = 0;
+      generation = 1;
+    }
+  }
+};
+
+// The state of one call's rounds.
+class Selection {
+ public:
+  Selection(const double* weighted, const ExtractionParams& params)
+      : weighted_(weighted),
+        params_(params),
+        bins_(ThemeBins::Get()),
+        columns_(FloatColumns::Get()),
+        bound_(params),
+        costs_(Costs::ForThisThread()),
+        vector_(ExtractorVectorCode()) {
+    costs_.NextCall();
+  }
+
+  // Sets every bound to 1 - weight (NaN where the bin is no candidate, so
+  // that it is never looked at) and lists the groups of candidates; returns
+  // the first candidate, or kThemeBinCount when there is none.
+  uint32 Start() {
+    lowest_ = vector_ ? StartAvx2() : StartPortable();
+    for (uint32 g = 0; g < costs_.groupCount; ++g) {
+      const uint32 base = costs_.groups[g] * kGroup;
+      for (uint32 bin = base; bin < base + kGroup; ++bin) {
+        if (weighted_[bin] != 0) return bin;
+      }
+    }
+    return kThemeBinCount;
+  }
+
+  // The winner of the next round, given the colours chosen so far (at least
+  // one candidate exists).
+  uint32 Round(uint32 first) {
+    // A NaN cost never wins, except the first candidate's, which a plain scan
+    // starts from.
+    best_ = first;
+    bestCost_ = Evaluate(first);
+    if (std::isnan(bestCost_)) return first;
+    // Near the lowest bound first: usually enough to find the lowest cost,
+    // which then bounds what is left to look at.
+    const double near = lowest_ + kNear;
+    for (uint32 i = 0; i < costs_.nearCount; ++i) Look(costs_.near[i], near);
+    if (bestCost_ <= near) return best_;
+    const double wider = lowest_ + 0.25;
+    if (bestCost_ > wider) {
+      Scan(wider);
+      if (bestCost_ <= wider) return best_;
+    }
+    Scan(bestCost_);
+    return best_;
+  }
+
+  // Adds the bound of each candidate's pair cost against the colour just
+  // chosen.
+  void Choose(uint32 bin) {
+    chosen_.push_back(bin);
+    lowest_ = vector_ && bound_.usable ? RaiseAvx2(bin) : RaisePortable(bin);
+  }
+
+ private:
+  double PairCost(uint32 i, uint32 k) const {
+    if (weighted_[i] < 1e-10 || weighted_[k] < 1e-10) return kPushAway;
+    const double dL = bins_.ScaledLightness()[i] - bins_.ScaledLightness()[k];
+    const double dA = bins_.LabA()[i] - bins_.LabA()[k];
+    const double dB = bins_.LabB()[i] - bins_.LabB()[k];
+    const double dC = bins_.Chroma()[i] - bins_.Chroma()[k];
+    const double dC2 = dC * dC;
+    const double d = std::sqrt(params_.distanceLightnessFactor * (dL * dL) + params_.distanceChromaFactor * dC2 +
+                               (dA * dA + dB * dB - dC2));
+    return d < params_.minDistance ? (1 - d / params_.minDistance) * kPushAway
+                                   : (1 / d - 1 / params_.minDistance) * params_.repulsionWeight;
+  }
+
+  // The exact cost of bin against every colour chosen so far: 1 - weight
+  // plus the pair costs in the order of choice, resumed where the last look
+  // at it stopped. Its bound becomes that cost.
+  double Evaluate(uint32 bin) {
+    Costs::Exact& e = costs_.exact[bin];
+    if (e.generation != costs_.generation) e = {1 - weighted_[bin], 0, costs_.generation};
+    for (; e.added < chosen_.size(); ++e.added) e.cost += PairCost(bin, chosen_[e.added]);
+    costs_.bound[bin] = e.cost;
+    return e.cost;
+  }
+
+  // Takes bin's exact cost when its bound is threshold or less; candidates
+  // are looked at in index order, and a later one must be strictly lower to
+  // win.
+  void Look(uint32 bin, double threshold) {
+    if (!(costs_.bound[bin] <= threshold)) return;
+    const double cost = Evaluate(bin);
+    if (cost < bestCost_ || (cost == bestCost_ && bin < best_)) {
+      best_ = bin;
+      bestCost_ = cost;
+    }
+  }
+
+  // Looks at every candidate.
+  void Scan(double threshold) {
+    for (uint32 g = 0; g < costs_.groupCount; ++g) {
+      const uint32 base = costs_.groups[g] * kGroup;
+      for (uint32 bin = base; bin < base + kGroup; ++bin) Look(bin, threshold);
+    }
+  }
+
+  // Notes bin as near when its new bound b is within kNear of lowest, the
+  // lowest bound set before it.
+  void NoteNear(uint32 bin, double b, double lowest) {
+    costs_.near[costs_.nearCount] = bin;
+    costs_.nearCount += b <= lowest + kNear;
+  }
+
+  double StartPortable() {
+    double lowest = std::numeric_limits<double>::infinity();
+    costs_.groupCount = 0;
+    costs_.nearCount = 0;
+    for (uint32 g = 0; g < kGroupCount; ++g) {
+      bool any = false;
+      for (uint32 bin = g * kGroup; bin < (g + 1) * kGroup; ++bin) {
+        const double w = weighted_[bin];
+        const double b = w != 0 ? 1 - w : std::numeric_limits<double>::quiet_NaN();
+        costs_.bound[bin] = b;
+        NoteNear(bin, b, lowest);
+        lowest = std::min(lowest, b);  // skips NaN
+        any |= w != 0;
+      }
+      if (any) costs_.groups[costs_.groupCount++] = g;
+    }
+    return lowest;
+  }
+
+  double RaisePortable(uint32 k) {
+    double lowest = std::numeric_limits<double>::infinity();
+    double* bound = costs_.bound.data();
+    costs_.nearCount = 0;
+    for (uint32 g = 0; g < costs_.groupCount; ++g) {
+      const uint32 base = costs_.groups[g] * kGroup;
+      for (uint32 bin = base; bin < base + kGroup; ++bin) {
+        bound[bin] += PairLowerBound(columns_, bound_, bin, k);
+        NoteNear(bin, bound[bin], lowest);
+        lowest = std::min(lowest, bound[bin]);
+      }
+    }
+    return lowest;
+  }
+
+  // NoteNear for the group of bins from bin, whose bounds are b, against
+  // each lane's lowest bound before the group (never below the lowest of
+  // all). near and count are the list and its length, held apart from
+  // costs_ so that the compiler keeps them in registers.
+  __attribute__((target("avx2"))) static void NoteNearAvx2(uint32 bin, const __m256d* b, __m256d lowest,
+                                                           __m256d nearness, uint32* near, uint32& count) {
+    const __m256d limit = _mm256_add_pd(lowest, nearness);
+    const uint32 low = _mm256_movemask_pd(_mm256_cmp_pd(b[0], limit, _CMP_LE_OQ));
+    const uint32 high = _mm256_movemask_pd(_mm256_cmp_pd(b[1], limit, _CMP_LE_OQ));
+    if ((low | high) == 0) return;
+    const __m128i lanes = _mm_add_epi32(_mm_set1_epi32(bin), _mm_setr_epi32(0, 1, 2, 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(near + count),
+                     _mm_shuffle_epi8(lanes, _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[low]))));
+    count += __builtin_popcount(low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(near + count),
+                     _mm_shuffle_epi8(_mm_add_epi32(lanes, _mm_set1_epi32(4)),
+                                      _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[high]))));
+    count += __builtin_popcount(high);
+  }
+
+  __attribute__((target("avx2"))) double StartAvx2();
+  __attribute__((target("avx2"))) double RaiseAvx2(uint32 k);
+
+  const double* weighted_;
+  const ExtractionParams& params_;
+  const ThemeBins& bins_;
+  const FloatColumns& columns_;
+  const PairBound bound_;
+  Costs& costs_;
+  const bool vector_;
+  std::vector<uint32> chosen_;
+  double lowest_ = 0;  // the lowest bound (NaN bounds left out)
+  uint32 best_ = 0;
+  double bestCost_ = 0;
+};
+
+__attribute__((target("avx2"))) double LowestOf(__m256d lowest) {
   alignas(32) double lanes[4];
-  _mm256_store_pd(lanes, least);
-  double lowest = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
-  for (; i < c.count; ++i) lowest = cost[i] < lowest ? cost[i] : lowest;
-  const __m256d wanted = _mm256_set1_pd(lowest);
-  for (i = 0; i + 4 <= c.count; i += 4) {
-    const int hits = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(cost + i), wanted, _CMP_EQ_OQ));
-    if (hits != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+  _mm256_store_pd(lanes, lowest);
+  return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+}
+
+__attribute__((target("avx2"))) double Selection::StartAvx2() {
+  const __m256d zero = _mm256_setzero_pd();
+  const __m256d one = _mm256_set1_pd(1);
+  const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::quiet_NaN());
+  __m256d lowest = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+  const __m256d nearness = _mm256_set1_pd(kNear);
+  double* bound = costs_.bound.data();
+  uint32* const groups = costs_.groups.data();
+  uint32 groupCount = 0;
+  uint32* const near = costs_.near.data();
+  uint32 nearCount = 0;
+  for (uint32 g = 0; g < kGroupCount; ++g) {
+    const uint32 base = g * kGroup;
+    int any = 0;
+    __m256d b[2];
+    for (uint32 j = 0; j < kGroup; j += 4) {
+      const __m256d w = _mm256_loadu_pd(weighted_ + base + j);
+      const __m256d candidate = _mm256_cmp_pd(w, zero, _CMP_NEQ_UQ);
+      b[j / 4] = _mm256_blendv_pd(none, _mm256_sub_pd(one, w), candidate);
+      _mm256_storeu_pd(bound + base + j, b[j / 4]);
+      any |= _mm256_movemask_pd(candidate);
+    }
+    NoteNearAvx2(base, b, lowest, nearness, near, nearCount);
+    lowest = _mm256_min_pd(_mm256_min_pd(b[0], b[1]), lowest);  // keeps lowest where b is NaN
+    groups[groupCount] = g;
+    groupCount += any != 0;
   }
-  while (cost[i] != lowest) ++i;
-  return i;
+  costs_.groupCount = groupCount;
+  costs_.nearCount = nearCount;
+  return LowestOf(lowest);
+}
+
+// PairLowerBound for eight bins at a time; 1 / sqrt comes from the
+// approximate reciprocal square root, whose relative error (at most
+// 1.5 * 2^-12) the margin of 2^-10 more than covers.
+__attribute__((target("avx2"))) double Selection::RaiseAvx2(uint32 k) {
+  double* bound = costs_.bound.data();
+  const FloatColumns& f = columns_;
+  const __m256 kl = _mm256_set1_ps(f.lightness[k]);
+  const __m256 ka = _mm256_set1_ps(f.a[k]);
+  const __m256 kb = _mm256_set1_ps(f.b[k]);
+  const __m256 kc = _mm256_set1_ps(f.chroma[k]);
+  const __m256 lightnessFactor = _mm256_set1_ps(bound_.lightnessFactor);
+  const __m256 chromaFactor = _mm256_set1_ps(bound_.chromaFactor);
+  const __m256 relative = _mm256_set1_ps(bound_.relative);
+  const __m256 absolute = _mm256_set1_ps(bound_.absolute);
+  const __m256 margin = _mm256_set1_ps(1 - 0x1p-10f);
+  const __m256d inverseMin = _mm256_set1_pd(bound_.inverseMin);
+  const __m256d repulsion = _mm256_set1_pd(bound_.repulsion);
+  const __m256d zero = _mm256_setzero_pd();
+  const __m256d nearness = _mm256_set1_pd(kNear);
+  __m256d lowest = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+  const uint32* const groups = costs_.groups.data();
+  const uint32 groupCount = costs_.groupCount;
+  uint32* const near = costs_.near.data();
+  uint32 nearCount = 0;
+  for (uint32 g = 0; g < groupCount; ++g) {
+    const uint32 base = groups[g] * kGroup;
+    const __m256 dL = _mm256_sub_ps(_mm256_load_ps(f.lightness + base), kl);
+    const __m256 dA = _mm256_sub_ps(_mm256_load_ps(f.a + base), ka);
+    const __m256 dB = _mm256_sub_ps(_mm256_load_ps(f.b + base), kb);
+    const __m256 dC = _mm256_sub_ps(_mm256_load_ps(f.chroma + base), kc);
+    const __m256 dC2 = _mm256_mul_ps(dC, dC);
+    const __m256 q = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(lightnessFactor, _mm256_mul_ps(dL, dL)), _mm256_mul_ps(chromaFactor, dC2)),
+        _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(dA, dA), _mm256_mul_ps(dB, dB)), dC2));
+    const __m256 terms = _mm256_add_ps(q, _mm256_add_ps(dC2, dC2));
+    const __m256 high = _mm256_add_ps(q, _mm256_add_ps(_mm256_mul_ps(relative, terms), absolute));
+    const __m256 x = _mm256_mul_ps(_mm256_rsqrt_ps(high), margin);
+    __m256d b[2];
+    for (int half = 0; half < 2; ++half) {
+      const __m256d xd = _mm256_cvtps_pd(half == 0 ? _mm256_castps256_ps128(x) : _mm256_extractf128_ps(x, 1));
+      const __m256d pair = _mm256_min_pd(_mm256_mul_pd(_mm256_sub_pd(xd, inverseMin), repulsion), zero);
+      b[half] = _mm256_add_pd(_mm256_loadu_pd(bound + base + 4 * half), pair);
+      _mm256_storeu_pd(bound + base + 4 * half, b[half]);
+    }
+    NoteNearAvx2(base, b, lowest, nearness, near, nearCount);
+    lowest = _mm256_min_pd(_mm256_min_pd(b[0], b[1]), lowest);
+  }
+  costs_.nearCount = nearCount;
+  return LowestOf(lowest);
 }
 
 }  // namespace
 
 void SelectThemeColors(const double* weighted, const ExtractionParams& params, uint32 count,
                        std::vector<ChosenColor>& chosen) {
-  const ThemeBins& bins = ThemeBins::Get();
   chosen.clear();
-  Candidates c;
-  c.Gather(weighted, bins);
-  if (c.count == 0) return;
-  const bool vector = ExtractorVectorCode();
-
-  // Each cost is 1 - weight plus the pair costs against the colours chosen
-  // so far, added in the order they were chosen.
+  Selection selection(weighted, params);
+  const uint32 first = selection.Start();
+  if (first == kThemeBinCount) return;
   for (uint32 round = 0; round < count; ++round) {
-    const std::size_t best = vector ? LowestAvx2(c) : LowestPortable(c);
-    chosen.push_back({c.bin[best], c.weight[best]});
-    if (round + 1 == count) break;
-    if (vector) {
-      AddPairCostsAvx2(c, best, params);
-    } else {
-      AddPairCostsPortable(c, best, params);
-    }
+    const uint32 best = selection.Round(first);
+    chosen.push_back({best, weighted[best]});
+    if (round + 1 < count) selection.Choose(best);
   }
 
+  const ThemeBins& bins = ThemeBins::Get();
   std::stable_sort(chosen.begin(), chosen.end(), [&](const ChosenColor& x, const ChosenColor& y) {
     const ThemeBinColor& cx = bins.Candidate(x.bin);
     const ThemeBinColor& cy = bins.Candidate(y.bin);
