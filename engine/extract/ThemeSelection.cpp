@@ -7,6 +7,7 @@
 
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/LanePacking.h"
+#include "engine/extract/PairCostBound.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 
@@ -20,94 +21,9 @@ namespace tintoro {
 namespace {
 
 constexpr double kPushAway = 1.7976931348623156e305;
-constexpr uint32 kGroup = 8;  // bins per group of the bound passes
+constexpr uint32 kGroup = PairCostBound::kLanes;  // bins per group of the bound passes
 constexpr uint32 kGroupCount = kThemeBinCount / kGroup;
 constexpr double kNear = 1.0 / 64;  // how far above the lowest bound a round looks first
-
-// The distance inputs of every bin in single precision, with how far they
-// may be from the exact ones: per column, the largest rounding error e and
-// the range r of the values.
-struct FloatColumns {
-  alignas(32) float lightness[kThemeBinCount];
-  alignas(32) float a[kThemeBinCount];
-  alignas(32) float b[kThemeBinCount];
-  alignas(32) float chroma[kThemeBinCount];
-  double error[4];
-  double range[4];
-
-  static const FloatColumns& Get() {
-    static const FloatColumns* columns = new FloatColumns;
-    return *columns;
-  }
-
- private:
-  FloatColumns() {
-    const ThemeBins& bins = ThemeBins::Get();
-    const double* exact[4] = {bins.ScaledLightness(), bins.LabA(), bins.LabB(), bins.Chroma()};
-    float* rounded[4] = {lightness, a, b, chroma};
-    for (int c = 0; c < 4; ++c) {
-      double low = std::numeric_limits<double>::infinity(), high = -low;
-      error[c] = 0;
-      for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
-        rounded[c][bin] = static_cast<float>(exact[c][bin]);
-        error[c] = std::max(error[c], std::fabs(static_cast<double>(rounded[c][bin]) - exact[c][bin]));
-        low = std::min(low, static_cast<double>(rounded[c][bin]));
-        high = std::max(high, static_cast<double>(rounded[c][bin]));
-      }
-      range[c] = (high - low) * (1 + 0x1p-20);
-    }
-  }
-};
-
-// The single-precision bound of a pair cost. For d >= minDistance the pair
-// costs (1 / d - 1 / minDistance) * repulsionWeight, and 1 / d is at least
-// x = 1 / sqrt(qHigh) less a margin, qHigh being the squared distance from
-// the rounded inputs plus every error it can carry; closer pairs cost 0 or
-// more. So min(0, (x - 1 / minDistance) * repulsionWeight) is never above
-// the pair cost, and sums of such bounds, taken in the same order, are never
-// above the sums of the costs (rounding is monotonic).
-struct PairBound {
-  bool usable = false;  // when not, every pair is bounded by -infinity
-  float lightnessFactor = 0, chromaFactor = 0;
-  float relative = 0x1p-19f;  // the float sums' own rounding, relative to their terms
-  float absolute = 0;         // what the rounded inputs can add
-  double inverseMin = 0, repulsion = 0;
-
-  explicit PairBound(const ExtractionParams& p) {
-    const double lf = p.distanceLightnessFactor, cf = p.distanceChromaFactor;
-    usable = lf >= 0 && lf <= 1e6 && cf >= 0 && cf <= 1e6 && p.minDistance > 0 && std::isfinite(p.minDistance) &&
-             p.repulsionWeight >= 0 && std::isfinite(p.repulsionWeight);
-    if (!usable) return;
-    lightnessFactor = static_cast<float>(lf);
-    chromaFactor = static_cast<float>(cf);
-    inverseMin = 1 / p.minDistance;
-    repulsion = p.repulsionWeight;
-    // A difference of rounded inputs is off by at most D = 2e + 2^-23 r, so
-    // its square by D (2r + D).
-    const FloatColumns& f = FloatColumns::Get();
-    const double factors[4] = {lf, 1, 1, cf + 1};
-    double sum = 0;
-    for (int c = 0; c < 4; ++c) {
-      const double d = 2 * f.error[c] + 0x1p-23 * f.range[c];
-      sum += factors[c] * d * (2 * f.range[c] + d);
-    }
-    absolute = static_cast<float>(2 * sum + 1e-30);
-  }
-};
-
-// Scalar form of the bound, for the portable code.
-double PairLowerBound(const FloatColumns& f, const PairBound& pb, uint32 i, uint32 k) {
-  if (!pb.usable) return -std::numeric_limits<double>::infinity();
-  const float dL = f.lightness[i] - f.lightness[k];
-  const float dA = f.a[i] - f.a[k];
-  const float dB = f.b[i] - f.b[k];
-  const float dC = f.chroma[i] - f.chroma[k];
-  const float dC2 = dC * dC;
-  const float q = pb.lightnessFactor * (dL * dL) + pb.chromaFactor * dC2 + (dA * dA + dB * dB - dC2);
-  const float high = q + (pb.relative * (q + 2 * dC2) + pb.absolute);
-  const float x = 1.0f / std::sqrt(high) * (1 - 0x1p-10f);
-  return std::min(0.0, (static_cast<double>(x) - pb.inverseMin) * pb.repulsion);
-}
 
 // Per candidate, what the rounds know of its cost: lower bounds for all,
 // exact costs for those that were looked at.
@@ -149,7 +65,6 @@ class Selection {
       : weighted_(weighted),
         params_(params),
         bins_(ThemeBins::Get()),
-        columns_(FloatColumns::Get()),
         bound_(params),
         costs_(Costs::ForThisThread()),
         vector_(ExtractorVectorCode()) {
@@ -196,7 +111,7 @@ class Selection {
   // chosen.
   void Choose(uint32 bin) {
     chosen_.push_back(bin);
-    lowest_ = vector_ && bound_.usable ? RaiseAvx2(bin) : RaisePortable(bin);
+    lowest_ = vector_ && bound_.Useful() ? RaiseAvx2(bin) : RaisePortable(bin);
   }
 
  private:
@@ -277,7 +192,7 @@ class Selection {
     for (uint32 g = 0; g < costs_.groupCount; ++g) {
       const uint32 base = costs_.groups[g] * kGroup;
       for (uint32 bin = base; bin < base + kGroup; ++bin) {
-        bound[bin] += PairLowerBound(columns_, bound_, bin, k);
+        bound[bin] += bound_.Of(bin, k);
         NoteNear(bin, bound[bin], lowest);
         lowest = std::min(lowest, bound[bin]);
       }
@@ -311,8 +226,7 @@ class Selection {
   const double* weighted_;
   const ExtractionParams& params_;
   const ThemeBins& bins_;
-  const FloatColumns& columns_;
-  const PairBound bound_;
+  const PairCostBound bound_;
   Costs& costs_;
   const bool vector_;
   std::vector<uint32> chosen_;
@@ -359,24 +273,10 @@ __attribute__((target("avx2"))) double Selection::StartAvx2() {
   return LowestOf(lowest);
 }
 
-// PairLowerBound for eight bins at a time; 1 / sqrt comes from the
-// approximate reciprocal square root, whose relative error (at most
-// 1.5 * 2^-12) the margin of 2^-10 more than covers.
+// RaisePortable with the vector form of the bound.
 __attribute__((target("avx2"))) double Selection::RaiseAvx2(uint32 k) {
   double* bound = costs_.bound.data();
-  const FloatColumns& f = columns_;
-  const __m256 kl = _mm256_set1_ps(f.lightness[k]);
-  const __m256 ka = _mm256_set1_ps(f.a[k]);
-  const __m256 kb = _mm256_set1_ps(f.b[k]);
-  const __m256 kc = _mm256_set1_ps(f.chroma[k]);
-  const __m256 lightnessFactor = _mm256_set1_ps(bound_.lightnessFactor);
-  const __m256 chromaFactor = _mm256_set1_ps(bound_.chromaFactor);
-  const __m256 relative = _mm256_set1_ps(bound_.relative);
-  const __m256 absolute = _mm256_set1_ps(bound_.absolute);
-  const __m256 margin = _mm256_set1_ps(1 - 0x1p-10f);
-  const __m256d inverseMin = _mm256_set1_pd(bound_.inverseMin);
-  const __m256d repulsion = _mm256_set1_pd(bound_.repulsion);
-  const __m256d zero = _mm256_setzero_pd();
+  const PairCostBound::Against against(bound_, k);
   const __m256d nearness = _mm256_set1_pd(kNear);
   __m256d lowest = _mm256_set1_pd(std::numeric_limits<double>::infinity());
   const uint32* const groups = costs_.groups.data();
@@ -385,22 +285,10 @@ __attribute__((target("avx2"))) double Selection::RaiseAvx2(uint32 k) {
   uint32 nearCount = 0;
   for (uint32 g = 0; g < groupCount; ++g) {
     const uint32 base = groups[g] * kGroup;
-    const __m256 dL = _mm256_sub_ps(_mm256_load_ps(f.lightness + base), kl);
-    const __m256 dA = _mm256_sub_ps(_mm256_load_ps(f.a + base), ka);
-    const __m256 dB = _mm256_sub_ps(_mm256_load_ps(f.b + base), kb);
-    const __m256 dC = _mm256_sub_ps(_mm256_load_ps(f.chroma + base), kc);
-    const __m256 dC2 = _mm256_mul_ps(dC, dC);
-    const __m256 q = _mm256_add_ps(
-        _mm256_add_ps(_mm256_mul_ps(lightnessFactor, _mm256_mul_ps(dL, dL)), _mm256_mul_ps(chromaFactor, dC2)),
-        _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(dA, dA), _mm256_mul_ps(dB, dB)), dC2));
-    const __m256 terms = _mm256_add_ps(q, _mm256_add_ps(dC2, dC2));
-    const __m256 high = _mm256_add_ps(q, _mm256_add_ps(_mm256_mul_ps(relative, terms), absolute));
-    const __m256 x = _mm256_mul_ps(_mm256_rsqrt_ps(high), margin);
     __m256d b[2];
+    against.Of(base, b[0], b[1]);
     for (int half = 0; half < 2; ++half) {
-      const __m256d xd = _mm256_cvtps_pd(half == 0 ? _mm256_castps256_ps128(x) : _mm256_extractf128_ps(x, 1));
-      const __m256d pair = _mm256_min_pd(_mm256_mul_pd(_mm256_sub_pd(xd, inverseMin), repulsion), zero);
-      b[half] = _mm256_add_pd(_mm256_loadu_pd(bound + base + 4 * half), pair);
+      b[half] = _mm256_add_pd(_mm256_loadu_pd(bound + base + 4 * half), b[half]);
       _mm256_storeu_pd(bound + base + 4 * half, b[half]);
     }
     NoteNearAvx2(base, b, lowest, nearness, near, nearCount);

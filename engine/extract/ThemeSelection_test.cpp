@@ -13,6 +13,7 @@
 
 #include "engine/color/Color.h"
 #include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/PairCostBound.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 
@@ -20,6 +21,25 @@ namespace tintoro {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The pair cost of two bins of weights at or above 1e-10, as it reads
+// plainly, and the distance it comes from.
+struct Pair {
+  double distance;
+  double cost;
+};
+
+Pair PlainPair(uint32 i, uint32 k, const ExtractionParams& p) {
+  const ThemeBinColor& c = ThemeBins::Get().Candidate(i);
+  const ThemeBinColor& o = ThemeBins::Get().Candidate(k);
+  const double dL = c.scaledLightness - o.scaledLightness, dA = c.a - o.a, dB = c.b - o.b;
+  const double dC2 = (c.chroma - o.chroma) * (c.chroma - o.chroma);
+  const double d =
+      std::sqrt(p.distanceLightnessFactor * (dL * dL) + p.distanceChromaFactor * dC2 + (dA * dA + dB * dB - dC2));
+  const double cost = d < p.minDistance ? (1 - d / p.minDistance) * 1.7976931348623156e305
+                                        : (1 / d - 1 / p.minDistance) * p.repulsionWeight;
+  return {d, cost};
+}
 
 // The greedy choice as it reads plainly: every round, every candidate's
 // cost summed afresh, the first of the lowest kept.
@@ -31,16 +51,8 @@ std::vector<ChosenColor> PlainSelection(const std::vector<double>& weighted, con
     if (weighted[bin] != 0) candidates.push_back(bin);
   }
   auto pair = [&](uint32 i, uint32 k) {
-    const double huge = 1.7976931348623156e305;
-    if (weighted[i] < 1e-10 || weighted[k] < 1e-10) return huge;
-    const ThemeBinColor& c = bins.Candidate(i);
-    const ThemeBinColor& o = bins.Candidate(k);
-    const double dL = c.scaledLightness - o.scaledLightness, dA = c.a - o.a, dB = c.b - o.b;
-    const double dC2 = (c.chroma - o.chroma) * (c.chroma - o.chroma);
-    const double d =
-        std::sqrt(p.distanceLightnessFactor * (dL * dL) + p.distanceChromaFactor * dC2 + (dA * dA + dB * dB - dC2));
-    if (d < p.minDistance) return (1 - d / p.minDistance) * huge;
-    return (1 / d - 1 / p.minDistance) * p.repulsionWeight;
+    if (weighted[i] < 1e-10 || weighted[k] < 1e-10) return 1.7976931348623156e305;
+    return PlainPair(i, k, p).cost;
   };
   std::vector<ChosenColor> chosen;
   for (uint32 round = 0; round < count && !candidates.empty(); ++round) {
@@ -166,6 +178,65 @@ TEST(ThemeSelectionTest, MatchesPlainReadingOnCraftedWeights) {
     std::vector<double> weighted(kThemeBinCount, 0.0);
     for (const auto& [bin, w] : c.weights) weighted[bin] = w;
     for (const ExtractionParams& p : kParams) ExpectMatchesPlainReading(weighted, p, c.count, c.what);
+  }
+}
+
+__attribute__((target("avx2"))) void VectorBounds(const PairCostBound& bound, uint32 k, std::vector<double>& out) {
+  const PairCostBound::Against against(bound, k);
+  for (uint32 base = 0; base < kThemeBinCount; base += PairCostBound::kLanes) {
+    __m256d low, high;
+    against.Of(base, low, high);
+    _mm256_storeu_pd(&out[base], low);
+    _mm256_storeu_pd(&out[base + 4], high);
+  }
+}
+
+// Against every bin, for many bins k (grey ones, whose colours repeat, among
+// them): never above the pair cost, and close to it where the pair is far
+// apart for ordinary factors (a bound that gave up would leave every
+// candidate to be costed).
+TEST(ThemeSelectionTest, PairCostBoundNeverAboveThePairCostAndCloseWhenFar) {
+  const ExtractionParams kBoundParams[] = {Params(0.23, 0.04, 2.5, 4), Params(1, 1, 10, 0.5), Params(0, 0, 2.5, 4),
+                                      Params(0.23, 0.04, 0, 4),   Params(1e6, 1e6, 1e3, 1e-3),
+                                      Params(0.23, 0, 2.5, 300)};
+  std::mt19937 rng(5);
+  std::vector<uint32> ks = {0, 1, ThemeBinIndex(0, 0, 9), ThemeBinIndex(63, 0, 9), ThemeBinIndex(63, 63, 9),
+                            kThemeBinCount - 1};
+  for (int i = 0; i < 120; ++i) ks.push_back(std::uniform_int_distribution<uint32>(0, kThemeBinCount - 1)(rng));
+  const bool avx2 = __builtin_cpu_supports("avx2");
+  std::vector<double> vector(kThemeBinCount);
+  for (std::size_t p = 0; p < std::size(kBoundParams); ++p) {
+    const PairCostBound bound(kBoundParams[p]);
+    ASSERT_TRUE(bound.Useful()) << p;
+    uint32 above = 0, loose = 0;
+    for (const uint32 k : ks) {
+      if (avx2) VectorBounds(bound, k, vector);
+      for (uint32 i = 0; i < kThemeBinCount; ++i) {
+        const Pair exact = PlainPair(i, k, kBoundParams[p]);
+        const double scalar = bound.Of(i, k);
+        above += scalar > exact.cost;
+        if (avx2) above += vector[i] > exact.cost;
+        // Off by little more than the margin below 1 / d where the inputs'
+        // rounding is small beside the distance.
+        if (p < 4 && exact.distance >= 20 * kBoundParams[p].minDistance) {
+          loose += exact.cost - scalar > 2e-3 * kBoundParams[p].repulsionWeight / exact.distance + 1e-12;
+        }
+      }
+    }
+    EXPECT_EQ(above, 0u) << "params " << p;
+    EXPECT_EQ(loose, 0u) << "params " << p;
+  }
+}
+
+TEST(ThemeSelectionTest, PairCostBoundNotUsefulForParametersOutsideItsDomain) {
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const ExtractionParams kBoundParams[] = {Params(-0.1, 0.04, 2.5, 4), Params(0.23, -1, 2.5, 4), Params(2e6, 0.04, 2.5, 4),
+                                      Params(0.23, 0.04, -1, 4),  Params(0.23, 0.04, 2.5, 0), Params(0.23, kNaN, 2.5, 4),
+                                      Params(0.23, 0.04, 2.5, std::numeric_limits<double>::infinity())};
+  for (std::size_t p = 0; p < std::size(kBoundParams); ++p) {
+    const PairCostBound bound(kBoundParams[p]);
+    EXPECT_FALSE(bound.Useful()) << p;
+    EXPECT_EQ(bound.Of(3, 4000), -std::numeric_limits<double>::infinity()) << p;
   }
 }
 
