@@ -12,6 +12,14 @@
 // rounding is monotonic. For the same reason sums of such bounds, taken in
 // the order the costs are summed, are never above the sums of the costs.
 namespace tintoro {
+namespace {
+
+float RoundedUp(double v) {
+  const float f = static_cast<float>(v);
+  return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+
+}  // namespace
 
 const PairCostBound::Columns& PairCostBound::Columns::Get() {
   static const Columns* columns = [] {
@@ -40,12 +48,19 @@ const PairCostBound::Columns& PairCostBound::Columns::Get() {
 PairCostBound::PairCostBound(const ExtractionParams& p) : columns_(Columns::Get()) {
   const double lf = p.distanceLightnessFactor, cf = p.distanceChromaFactor;
   useful_ = lf >= 0 && lf <= 1e6 && cf >= 0 && cf <= 1e6 && p.minDistance > 0 && std::isfinite(p.minDistance) &&
-            p.repulsionWeight >= 0 && std::isfinite(p.repulsionWeight);
+            p.repulsionWeight >= 0 && p.repulsionWeight <= 1e30 && 1 / p.minDistance <= 1e30 &&
+            p.repulsionWeight / p.minDistance <= 1e30;
   if (!useful_) return;
   lightnessFactor_ = static_cast<float>(lf);
   chromaFactor_ = static_cast<float>(cf);
   inverseMin_ = 1 / p.minDistance;
   repulsion_ = p.repulsionWeight;
+  // With m' >= m and r' >= r, (x - m') r' <= (x - m) r wherever x <= m (and
+  // above m the bound is 0); the two single-precision steps are off by less
+  // than 2^-22 m' r', which the slack covers with its own rounding.
+  inverseMinUp_ = RoundedUp(inverseMin_);
+  repulsionUp_ = RoundedUp(repulsion_);
+  slack_ = RoundedUp(0x1p-20 * inverseMinUp_ * static_cast<double>(repulsionUp_));
   // A difference of rounded inputs is off by at most D = 2e + 2^-23 r, so
   // its square by D (2r + D); lightness counts lf times, chroma cf + 1.
   const double factors[4] = {lf, 1, 1, cf + 1};

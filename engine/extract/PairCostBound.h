@@ -55,6 +55,12 @@ class PairCostBound {
   float absolute_ = 0;  // what the rounded inputs can add to a squared distance
   double inverseMin_ = 0;
   double repulsion_ = 0;
+  // The same rounded up to single precision for the vector code, which
+  // takes the last steps in single precision too and keeps below them by
+  // a slack of 2^-20 of their product.
+  float inverseMinUp_ = 0;
+  float repulsionUp_ = 0;
+  float slack_ = 0;
   // The rounding of the single-precision sums, relative to their terms, and
   // the margin below the approximate 1 / sqrt.
   static constexpr float kRelative = 0x1p-19f;
@@ -75,8 +81,9 @@ class PairCostBound::Against {
         lightnessFactor_(_mm256_set1_ps(bound.lightnessFactor_)),
         chromaFactor_(_mm256_set1_ps(bound.chromaFactor_)),
         absolute_(_mm256_set1_ps(bound.absolute_)),
-        inverseMin_(_mm256_set1_pd(bound.inverseMin_)),
-        repulsion_(_mm256_set1_pd(bound.repulsion_)) {}
+        inverseMin_(_mm256_set1_ps(bound.inverseMinUp_)),
+        repulsion_(_mm256_set1_ps(bound.repulsionUp_)),
+        slack_(_mm256_set1_ps(bound.slack_)) {}
 
   // The bounds for bins base .. base + 7 (base a multiple of kLanes), the
   // first four in low, the others in high.
@@ -94,19 +101,17 @@ class PairCostBound::Against {
     const __m256 highest =
         _mm256_add_ps(q, _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(kRelative), terms), absolute_));
     const __m256 x = _mm256_mul_ps(_mm256_rsqrt_ps(highest), _mm256_set1_ps(kMargin));
-    low = Pair(_mm256_cvtps_pd(_mm256_castps256_ps128(x)));
-    high = Pair(_mm256_cvtps_pd(_mm256_extractf128_ps(x, 1)));
+    const __m256 pair = _mm256_min_ps(
+        _mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(x, inverseMin_), repulsion_), slack_), _mm256_setzero_ps());
+    low = _mm256_cvtps_pd(_mm256_castps256_ps128(pair));
+    high = _mm256_cvtps_pd(_mm256_extractf128_ps(pair, 1));
   }
 
  private:
-  __attribute__((target("avx2"))) __m256d Pair(__m256d x) const {
-    return _mm256_min_pd(_mm256_mul_pd(_mm256_sub_pd(x, inverseMin_), repulsion_), _mm256_setzero_pd());
-  }
-
   const Columns& columns_;
   const __m256 lightness_, a_, b_, chroma_;
   const __m256 lightnessFactor_, chromaFactor_, absolute_;
-  const __m256d inverseMin_, repulsion_;
+  const __m256 inverseMin_, repulsion_, slack_;
 };
 
 }  // namespace tintoro
