@@ -153,8 +153,8 @@ double WeighPortable(const double* raw, const double* chromaPreference, const Ro
 // The same, four bins at a time. A NaN weight never becomes the largest, as
 // in the plain loop; a zero count gives a weight of zero, which cannot
 // either.
-__attribute__((target("avx2"))) double WeighAvx2(const double* raw, const double* chromaPreference,
-                                                 const RowFactors& row, double* weighted, PendingLogs& logs) {
+__attribute__((target("avx2,popcnt"))) double WeighAvx2(const double* raw, const double* chromaPreference,
+                                                        const RowFactors& row, double* weighted, PendingLogs& logs) {
   const __m256d floor = _mm256_set1_pd(0.001);
   const __m256d threshold = _mm256_set1_pd(0.01);
   const __m256d zero = _mm256_setzero_pd();

@@ -204,8 +204,8 @@ class Selection {
   // each lane's lowest bound before the group (never below the lowest of
   // all). near and count are the list and its length, held apart from
   // costs_ so that the compiler keeps them in registers.
-  __attribute__((target("avx2"))) static void NoteNearAvx2(uint32 bin, const __m256d* b, __m256d lowest,
-                                                           __m256d nearness, uint32* near, uint32& count) {
+  __attribute__((target("avx2,popcnt"))) static void NoteNearAvx2(uint32 bin, const __m256d* b, __m256d lowest,
+                                                                  __m256d nearness, uint32* near, uint32& count) {
     const __m256d limit = _mm256_add_pd(lowest, nearness);
     const uint32 low = _mm256_movemask_pd(_mm256_cmp_pd(b[0], limit, _CMP_LE_OQ));
     const uint32 high = _mm256_movemask_pd(_mm256_cmp_pd(b[1], limit, _CMP_LE_OQ));
@@ -220,8 +220,8 @@ class Selection {
     count += __builtin_popcount(high);
   }
 
-  __attribute__((target("avx2"))) double StartAvx2();
-  __attribute__((target("avx2"))) double RaiseAvx2(uint32 k);
+  __attribute__((target("avx2,popcnt"))) double StartAvx2();
+  __attribute__((target("avx2,popcnt"))) double RaiseAvx2(uint32 k);
 
   const double* weighted_;
   const ExtractionParams& params_;
@@ -241,7 +241,7 @@ __attribute__((target("avx2"))) double LowestOf(__m256d lowest) {
   return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
 }
 
-__attribute__((target("avx2"))) double Selection::StartAvx2() {
+__attribute__((target("avx2,popcnt"))) double Selection::StartAvx2() {
   const __m256d zero = _mm256_setzero_pd();
   const __m256d one = _mm256_set1_pd(1);
   const __m256d none = _mm256_set1_pd(std::numeric_limits<double>::quiet_NaN());
@@ -274,7 +274,7 @@ __attribute__((target("avx2"))) double Selection::StartAvx2() {
 }
 
 // RaisePortable with the vector form of the bound.
-__attribute__((target("avx2"))) double Selection::RaiseAvx2(uint32 k) {
+__attribute__((target("avx2,popcnt"))) double Selection::RaiseAvx2(uint32 k) {
   double* bound = costs_.bound.data();
   const PairCostBound::Against against(bound_, k);
   const __m256d nearness = _mm256_set1_pd(kNear);
