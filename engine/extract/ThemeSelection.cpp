@@ -202,22 +202,27 @@ class Selection {
 
   // NoteNear for the group of bins from bin, whose bounds are b, against
   // each lane's lowest bound before the group (never below the lowest of
-  // all). near and count are the list and its length, held apart from
-  // costs_ so that the compiler keeps them in registers.
-  __attribute__((target("avx2,popcnt"))) static void NoteNearAvx2(uint32 bin, const __m256d* b, __m256d lowest,
-                                                                  __m256d nearness, uint32* near, uint32& count) {
+  // all); returns the new lane-wise lowest.
+  // near and count are the list and its length, held apart from costs_ so
+  // that the compiler keeps them in registers.
+  __attribute__((target("avx2,popcnt"))) static __m256d NoteNearAvx2(uint32 bin, const __m256d* b, __m256d lowest,
+                                                                     __m256d nearness, uint32* near, uint32& count) {
     const __m256d limit = _mm256_add_pd(lowest, nearness);
-    const uint32 low = _mm256_movemask_pd(_mm256_cmp_pd(b[0], limit, _CMP_LE_OQ));
-    const uint32 high = _mm256_movemask_pd(_mm256_cmp_pd(b[1], limit, _CMP_LE_OQ));
-    if ((low | high) == 0) return;
-    const __m128i lanes = _mm_add_epi32(_mm_set1_epi32(bin), _mm_setr_epi32(0, 1, 2, 3));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(near + count),
-                     _mm_shuffle_epi8(lanes, _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[low]))));
-    count += __builtin_popcount(low);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(near + count),
-                     _mm_shuffle_epi8(_mm_add_epi32(lanes, _mm_set1_epi32(4)),
-                                      _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[high]))));
-    count += __builtin_popcount(high);
+    const __m256d lowNear = _mm256_cmp_pd(b[0], limit, _CMP_LE_OQ);
+    const __m256d highNear = _mm256_cmp_pd(b[1], limit, _CMP_LE_OQ);
+    if (_mm256_movemask_pd(_mm256_or_pd(lowNear, highNear)) != 0) {
+      const uint32 low = _mm256_movemask_pd(lowNear);
+      const uint32 high = _mm256_movemask_pd(highNear);
+      const __m128i lanes = _mm_add_epi32(_mm_set1_epi32(bin), _mm_setr_epi32(0, 1, 2, 3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(near + count),
+                       _mm_shuffle_epi8(lanes, _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[low]))));
+      count += __builtin_popcount(low);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(near + count),
+                       _mm_shuffle_epi8(_mm_add_epi32(lanes, _mm_set1_epi32(4)),
+                                        _mm_load_si128(reinterpret_cast<const __m128i*>(kPackLanes[high]))));
+      count += __builtin_popcount(high);
+    }
+    return _mm256_min_pd(b[1], _mm256_min_pd(b[0], lowest));  // NaN bounds give way
   }
 
   __attribute__((target("avx2,popcnt"))) double StartAvx2();
@@ -263,8 +268,7 @@ __attribute__((target("avx2,popcnt"))) double Selection::StartAvx2() {
       _mm256_storeu_pd(bound + base + j, b[j / 4]);
       any |= _mm256_movemask_pd(candidate);
     }
-    NoteNearAvx2(base, b, lowest, nearness, near, nearCount);
-    lowest = _mm256_min_pd(_mm256_min_pd(b[0], b[1]), lowest);  // keeps lowest where b is NaN
+    lowest = NoteNearAvx2(base, b, lowest, nearness, near, nearCount);
     groups[groupCount] = g;
     groupCount += any != 0;
   }
@@ -291,8 +295,7 @@ __attribute__((target("avx2,popcnt"))) double Selection::RaiseAvx2(uint32 k) {
       b[half] = _mm256_add_pd(_mm256_loadu_pd(bound + base + 4 * half), b[half]);
       _mm256_storeu_pd(bound + base + 4 * half, b[half]);
     }
-    NoteNearAvx2(base, b, lowest, nearness, near, nearCount);
-    lowest = _mm256_min_pd(_mm256_min_pd(b[0], b[1]), lowest);
+    lowest = NoteNearAvx2(base, b, lowest, nearness, near, nearCount);
   }
   costs_.nearCount = nearCount;
   return LowestOf(lowest);
