@@ -113,8 +113,9 @@ class FloorWeightLogs {
   std::array<double, kCounts> logs_;
 };
 
-// What the weighing pass leaves: log(w / 0.01) in logs for every weight
-// above 0.01 that the table has, and the bins of the others in pending.
+// What the weighing pass leaves for every weight w above 0.01: in logs,
+// log(w / 0.01) where the table has it, else w / 0.01 with the bin in
+// pending.
 struct PendingLogs {
   double* logs;
   uint32* pending;
@@ -122,7 +123,9 @@ struct PendingLogs {
 
   void Add(uint32 bin, double n, double w) {
     pending[count] = bin;
-    count += !FloorWeightLogs::Get().Find(n, w, &logs[bin]);
+    if (FloorWeightLogs::Get().Find(n, w, &logs[bin])) return;
+    logs[bin] = w / 0.01;
+    ++count;
   }
 };
 
@@ -157,6 +160,7 @@ __attribute__((target("avx2,popcnt"))) double WeighAvx2(const double* raw, const
                                                         const RowFactors& row, double* weighted, PendingLogs& logs) {
   const __m256d floor = _mm256_set1_pd(0.001);
   const __m256d threshold = _mm256_set1_pd(0.01);
+  const __m256d hundredth = threshold;
   const __m256d zero = _mm256_setzero_pd();
   const __m256d one = _mm256_set1_pd(1);
   const __m256d counts = _mm256_set1_pd(FloorWeightLogs::kCounts);
@@ -186,10 +190,12 @@ __attribute__((target("avx2,popcnt"))) double WeighAvx2(const double* raw, const
           _mm256_cmp_pd(n, _mm256_round_pd(n, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC), _CMP_EQ_OQ));
       const __m256d found = _mm256_and_pd(whole, _mm256_cmp_pd(factor, floor, _CMP_EQ_OQ));
       const uint32 foundBits = _mm256_movemask_pd(found);
+      __m256d log = _mm256_div_pd(w, hundredth);
       if (foundBits != 0) {
         const __m128i index = _mm256_cvttpd_epi32(_mm256_and_pd(n, found));
-        _mm256_storeu_pd(logs.logs + base + j, _mm256_mask_i32gather_pd(zero, tableLogs, index, found, 8));
+        log = _mm256_mask_i32gather_pd(log, tableLogs, index, found, 8);
       }
+      _mm256_storeu_pd(logs.logs + base + j, log);
       // The others' bins, appended without branches (pending has room for
       // four past its end).
       const uint32 missing = above & ~foundBits;
@@ -252,8 +258,8 @@ uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brigh
                                  : WeighPortable(raw, chromaPreference, row, weighted, pendingLogs);
   if (!(heaviest > 0.01)) return 0;
   for (uint32 k = 0; k < pendingLogs.count; ++k) {
-    const uint32 bin = pending[k];
-    logs[bin] = std::log(weighted[bin] / 0.01);
+    double& log = logs[pending[k]];
+    log = std::log(log);
   }
   const double scale = std::log(heaviest / 0.01);
   return vector ? NormaliseAvx2(logs.data(), scale, weighted) : NormalisePortable(logs.data(), scale, weighted);
