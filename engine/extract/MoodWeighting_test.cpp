@@ -9,48 +9,11 @@
 
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
+#include "engine/extract/PlainWeighting.h"
 #include "engine/extract/ThemeBins.h"
 
 namespace tintoro {
 namespace {
-
-// The weighting as it reads plainly: one bin at a time, every factor taken
-// where it is used, every logarithm taken.
-double Smooth(double t) { return t < 0 ? 0 : t > 1 ? 1 : 3 * t * t - 2 * t * t * t; }
-
-double P(double x, double w) {
-  const double f = (w < 0 ? 255 - x : x) / 255;
-  const double m = std::fabs(w) < 0.5 ? 2 * std::fabs(w) : 1;
-  const double e = std::fabs(w) < 0.5 ? 0 : 2 * std::fabs(w) - 1;
-  return std::pow(Smooth(f) * m + (1 - m), 3 * e + 1);
-}
-
-uint32 PlainWeighting(const std::vector<double>& raw, double a, double b, std::vector<double>& weighted) {
-  const double* chroma = ThemeBins::Get().WeightingChroma();
-  weighted = raw;
-  double M = 0;
-  for (uint32 h = 0; h < kHueBinCount; ++h) {
-    for (uint32 s = 0; s < kSaturationBinCount; ++s) {
-      for (uint32 v = 0; v < kBrightnessBinCount; ++v) {
-        const uint32 bin = ThemeBinIndex(h, s, v);
-        double& n = weighted[bin];
-        if (n == 0) continue;
-        const double S = std::min(4 * s, 255u);
-        const double V = std::trunc((v + 0.5) * 256 / 10);
-        n = n * std::max(0.001, P(chroma[bin], a) * P(V, b) * Smooth(S / 30) * Smooth(V / 30));
-        M = std::max(M, n);
-      }
-    }
-  }
-  if (!(M > 0.01)) return 0;
-  uint32 count = 0;
-  for (double& w : weighted) {
-    if (w == 0) continue;
-    w = w > 0.01 ? std::log(w / 0.01) / std::log(M / 0.01) : 0;
-    if (w != 0) ++count;
-  }
-  return count;
-}
 
 // Bit for bit, NaN and the sign of zero included.
 void ExpectSameBits(const std::vector<double>& got, const std::vector<double>& want, const std::string& what) {
@@ -64,7 +27,7 @@ void ExpectSameBits(const std::vector<double>& got, const std::vector<double>& w
 
 void ExpectMatchesPlainReading(const std::vector<double>& raw, double a, double b, const std::string& what) {
   std::vector<double> want;
-  const uint32 wantCount = PlainWeighting(raw, a, b, want);
+  const uint32 wantCount = plain::Weighting(raw, a, b, ThemeBins::Get().WeightingChroma(), want);
   const bool saved = ExtractorVectorCode();
   for (bool vector : {true, false}) {
     SetExtractorVectorCode(vector);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/extract/PixelRun.h"
+#include "engine/extract/PlainWeighting.h"
 #include "engine/extract/ThemeBins.h"
 #include "engine/extract/ZebBitmapData.h"
 
@@ -18,15 +19,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // A plain reading of the extraction: one colour value for the histogram pass,
 // colour values for every candidate, full scans for the nearest pixels.
-
-double Smooth(double t) { return t < 0 ? 0 : t > 1 ? 1 : 3 * t * t - 2 * t * t * t; }
-
-double P(double x, double w) {
-  const double f = (w < 0 ? 255 - x : x) / 255;
-  const double m = std::fabs(w) < 0.5 ? 2 * std::fabs(w) : 1;
-  const double e = std::fabs(w) < 0.5 ? 0 : 2 * std::fabs(w) - 1;
-  return std::pow(Smooth(f) * m + (1 - m), 3 * e + 1);
-}
 
 struct Candidate {
   Color color;
@@ -69,33 +61,27 @@ class ReferenceExtractor {
   std::vector<double> raw_;
 
  private:
-  uint32 Weight(double a, double b) {
-    weighted_ = raw_;
-    double M = 0;
-    for (int h = 0; h < 64; ++h) {
-      for (int s = 0; s < 64; ++s) {
-        for (int v = 0; v < 10; ++v) {
-          double& n = weighted_[(h * 64 + s) * 10 + v];
-          if (n == 0) continue;
-          const double H = std::min(4 * h, 255), S = std::min(4 * s, 255);
-          const double V = std::trunc((v + 0.5) * 256 / 10);
-          Color c(0);
-          c.SetHSB(H / 256, S / 256, V / 256);
-          const double x = 2 * c.GetLab().a() - 1, y = 2 * c.GetLab().b() - 1;
-          const double chroma = 255 * std::sqrt((x * x + y * y) / 2);
-          n = n * std::max(0.001, P(chroma, a) * P(V, b) * Smooth(S / 30) * Smooth(V / 30));
-          M = std::max(M, n);
+  uint32 Weight(double a, double b) { return plain::Weighting(raw_, a, b, Chroma().data(), weighted_); }
+
+  // chroma(4h, 4s, V) of every bin, from colour values of its own.
+  static const std::vector<double>& Chroma() {
+    static const std::vector<double> chroma = [] {
+      std::vector<double> values(40960);
+      for (int h = 0; h < 64; ++h) {
+        for (int s = 0; s < 64; ++s) {
+          for (int v = 0; v < 10; ++v) {
+            const double H = std::min(4 * h, 255), S = std::min(4 * s, 255);
+            const double V = std::trunc((v + 0.5) * 256 / 10);
+            Color c(0);
+            c.SetHSB(H / 256, S / 256, V / 256);
+            const double x = 2 * c.GetLab().a() - 1, y = 2 * c.GetLab().b() - 1;
+            values[(h * 64 + s) * 10 + v] = 255 * std::sqrt((x * x + y * y) / 2);
+          }
         }
       }
-    }
-    if (M <= 0.01) return 0;
-    uint32 count = 0;
-    for (double& w : weighted_) {
-      if (w == 0) continue;
-      w = w > 0.01 ? std::log(w / 0.01) / std::log(M / 0.01) : 0;
-      if (w != 0) ++count;
-    }
-    return count;
+      return values;
+    }();
+    return chroma;
   }
 
   double Distance(Color& c1, Color& c2, const ExtractionParams& p) {
