@@ -204,12 +204,14 @@ bool ExtractorVectorCode() { return VectorCodeFlag(); }
 void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
 
 PixelRunReader::PixelRunReader(const BitmapData& bitmap)
-    : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {}
+    : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {
+  if (zeb_ != nullptr && (zeb_->GetBytesPerPixel() != 4 || zeb_->GetPixels() == nullptr)) zeb_ = nullptr;
+}
 
 void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const {
   run.count = count;
   run.padded = (count + PixelRun::kLanes - 1) / PixelRun::kLanes * PixelRun::kLanes;
-  if (zeb_ != nullptr && zeb_->GetBytesPerPixel() == 4 && zeb_->GetPixels() != nullptr) {
+  if (zeb_ != nullptr) {
     ReadSnapshot(uint64{y} * zeb_->GetWidth() + x, run);
   } else {
     ReadPacked(x, y, run);
@@ -221,7 +223,7 @@ void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const
 }
 
 uint32 PixelRunReader::BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const {
-  if (y == 0 || zeb_ == nullptr || zeb_->GetBytesPerPixel() != 4 || zeb_->GetPixels() == nullptr) return 0;
+  if (y == 0 || zeb_ == nullptr) return 0;
   const uint64 width = zeb_->GetWidth();
   const uint64 index = uint64{y} * width + x;
   const uint8* const pixels = zeb_->GetPixels() + index * 4;
