@@ -142,4 +142,11 @@ uint32 ThemeBins::BinOfRGB(uint32 rgb) const {
          saturationBrightness_[max * 256 + min];
 }
 
+uint32 ThemeBins::SaturationBrightnessOfRGB(uint32 rgb) const {
+  const uint32 red = (rgb >> 16) & 0xFF;
+  const uint32 green = (rgb >> 8) & 0xFF;
+  const uint32 blue = rgb & 0xFF;
+  return saturationBrightness_[std::max(red, std::max(green, blue)) * 256 + std::min(red, std::min(green, blue))];
+}
+
 }  // namespace tintoro

@@ -45,6 +45,8 @@ class ThemeBins {
   // The bin of a packed colour that is not black: equal to ThemeBinOfHSB of
   // its HSB, found from the channels without a colour value.
   uint32 BinOfRGB(uint32 rgb) const;
+  // Its saturation and brightness bins, s * 10 + v.
+  uint32 SaturationBrightnessOfRGB(uint32 rgb) const;
   // The brightness bin of a colour whose largest channel is max.
   uint32 BrightnessBin(uint32 max) const { return saturationBrightness_[max * 256 + max] % kBrightnessBinCount; }
 
