@@ -316,30 +316,27 @@ __attribute__((target("avx2"))) uint32 RunEnds(const uint32* code) {
   return ~ends | 0x80000000u;
 }
 
-// Adds the 32 codes of a block to the counters, alternating between the two
-// sets, or all at once for a block of one colour.
-inline void CountBlock(const RunCodes& codes, uint32 block, Counter* c0, Counter* c1) {
+// Adds the 32 codes of a block to the counters, all at once for a block of
+// one colour.
+inline void CountBlock(const RunCodes& codes, uint32 block, Counter* counts) {
   const uint32* const code = codes.code + block;
   if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
-    c0[code[0]] += RunCodes::kBlock;
+    counts[code[0]] += RunCodes::kBlock;
     return;
   }
-  for (uint32 i = 0; i < RunCodes::kBlock; i += 2) {
-    ++c0[code[i]];
-    ++c1[code[i + 1]];
-  }
+  for (uint32 i = 0; i < RunCodes::kBlock; ++i) ++counts[code[i]];
 }
 
-void CountCodesPortable(const RunCodes& codes, uint32 padded, Counter* c0, Counter* c1) {
-  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) CountBlock(codes, block, c0, c1);
+void CountCodesPortable(const RunCodes& codes, uint32 padded, Counter* counts) {
+  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) CountBlock(codes, block, counts);
 }
 
 // The same, with runs of one bin (smooth pictures) added at once: increments
 // of one counter one after the other wait on each other. Where a block has
 // many runs (noise), the next seven blocks do not look for runs; probe
 // carries that count from run to run.
-__attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes, uint32 padded, Counter* c0,
-                                                           Counter* c1, uint32& probe) {
+__attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes, uint32 padded, Counter* counts,
+                                                           uint32& probe) {
   for (uint32 block = 0; block < padded; block += RunCodes::kBlock) {
     const bool uniform = codes.uniform & (uint32{1} << (block / RunCodes::kBlock));
     if (!uniform && probe == 0) {
@@ -348,7 +345,7 @@ __attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes
       if (_mm_popcnt_u32(ends) <= 8) {
         for (uint32 start = 0; ends != 0; ends &= ends - 1) {
           const uint32 end = static_cast<uint32>(__builtin_ctz(ends)) + 1;
-          c0[code[end - 1]] += end - start;
+          counts[code[end - 1]] += end - start;
           start = end;
         }
         continue;
@@ -356,7 +353,7 @@ __attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes
       probe = 8;
     }
     if (!uniform && probe > 0) --probe;
-    CountBlock(codes, block, c0, c1);
+    CountBlock(codes, block, counts);
   }
 }
 
@@ -398,12 +395,10 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   const PixelRunReader reader(bitmap);
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  // Two sets of 32-bit counters, for even and odd pixels, so that runs of
-  // one bin do not chain every increment on the one before (measured faster
-  // than 16-bit counters emptied before they can overflow).
-  std::vector<Counter> counts(2 * (kThemeBinCount + 1), 0);
-  Counter* const c0 = counts.data();
-  Counter* const c1 = c0 + kThemeBinCount + 1;
+  // One 32-bit counter per code (measured faster than 16-bit counters
+  // emptied before they can overflow, and than two sets for even and odd
+  // pixels: runs of one bin are added at once).
+  std::vector<Counter> counts(kThemeBinCount + 1, 0);
   PixelRun run;
   // Snapshots are binned straight from their bytes by the vector code.
   const ZebBitmapData* const snapshot = vector ? reader.Snapshot() : nullptr;
@@ -487,9 +482,9 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
       }
       const uint32* const code = codes->code;
       if (vector) {
-        CountCodesAvx2(*codes, padded, c0, c1, probe);
+        CountCodesAvx2(*codes, padded, counts.data(), probe);
       } else {
-        CountCodesPortable(*codes, padded, c0, c1);
+        CountCodesPortable(*codes, padded, counts.data());
       }
       for (uint32 j = count; j-- > 0;) {
         if (code[j] != kSpare) {
@@ -499,7 +494,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
       }
     }
   }
-  for (uint32 i = 0; i < kThemeBinCount; ++i) raw[i] = c0[i] + c1[i];
+  for (uint32 i = 0; i < kThemeBinCount; ++i) raw[i] = counts[i];
 }
 
 }  // namespace tintoro
