@@ -79,9 +79,12 @@ struct Quotients {
   __m256i value, whole;
 };
 
+// A whole quotient divides to itself exactly; any other stays a fraction
+// (its distance from a whole number is far above the rounding error).
 __attribute__((target("avx2"), always_inline)) inline Quotients Divide(__m256 n, __m256 d) {
-  const __m256i q = _mm256_cvttps_epi32(_mm256_div_ps(n, d));
-  return {q, _mm256_castps_si256(_mm256_cmp_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(q), d), n, _CMP_EQ_OQ))};
+  const __m256 quotient = _mm256_div_ps(n, d);
+  const __m256i q = _mm256_cvttps_epi32(quotient);
+  return {q, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(q), quotient, _CMP_EQ_OQ))};
 }
 
 // floor(factor * num16 / (scale * den16)) of sixteen 16-bit lanes, with
