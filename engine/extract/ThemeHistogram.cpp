@@ -212,9 +212,9 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Composite8(__m256i
   return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c), a), white));
 }
 
-// The same straight from a snapshot's four-byte pixels (alpha, red, green,
-// blue: one little-endian word each) and its mask bytes (nil for none, else
-// one byte per pixel), composited over white with the single-precision
+// BinRunAvx2's codes straight from a snapshot's four-byte pixels (alpha,
+// red, green, blue: one little-endian word each) and its mask bytes (nil for
+// none, else one byte per pixel), composited over white with the single-precision
 // steps of ZebBitmapData::Composite where a block has translucent pixels.
 // Pixels past count, up to the padding, are read from zeroed copies (alpha
 // 0: unusable). Returns whether any pixel is usable.
