@@ -57,6 +57,9 @@ class PixelRunReader {
 
   const BitmapData& bitmap_;
   const ZebBitmapData* zeb_;  // nil unless read from its bytes
+  // Whether the last run read had translucent pixels: the next one is then
+  // composited as it is split. A reader serves one thread.
+  mutable bool lastTranslucent_ = false;
 };
 
 // Which 32-pixel blocks of a pass's runs equal the row above, looked for
