@@ -307,6 +307,18 @@ __attribute__((target("avx2"))) bool BinSnapshotRunAvx2(const uint8* pixels, con
   return !_mm256_testz_si256(anyUsable, anyUsable);
 }
 
+// Whether any of count four-byte pixels has an alpha byte above 0.
+__attribute__((target("avx2"))) bool AnyAlpha(const uint8* pixels, uint32 count) {
+  __m256i any = _mm256_setzero_si256();
+  uint32 i = 0;
+  for (; i + 8 <= count; i += 8) {
+    any = _mm256_or_si256(any, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + 4 * i)));
+  }
+  bool found = !_mm256_testz_si256(any, _mm256_set1_epi32(0xFF));
+  for (; i < count; ++i) found = found || pixels[4 * i] != 0;
+  return found;
+}
+
 // Bit j set where the code at j is the last of a run of equal codes in the
 // 32-pixel block (bit 31 always).
 __attribute__((target("avx2"))) uint32 RunEnds(const uint32* code) {
@@ -427,6 +439,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   // gives the same, black or not.
   uint32 lastUsable = 0;
   uint32 probe = 0;
+  bool lastRunUsable = true;
   for (uint32 y = 0; y < height; ++y) {
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       const uint32 count = std::min(PixelRun::kSize, width - x);
@@ -456,7 +469,11 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
               mask = maskBytes;
             }
           }
-          k.usable = BinSnapshotRunAvx2(snapshot->GetPixels() + 4 * index, mask, count, bins, fresh);
+          // After a run with nothing usable (a transparent area), a quick
+          // look at the alpha bytes comes first.
+          const uint8* const pixels = snapshot->GetPixels() + 4 * index;
+          k.usable = (lastRunUsable || AnyAlpha(pixels, count)) && BinSnapshotRunAvx2(pixels, mask, count, bins, fresh);
+          lastRunUsable = k.usable;
         } else {
           reader.Read(x, y, count, run);
           k.usable = run.usable;

@@ -93,12 +93,15 @@ TEST(ThemeHistogramTest, RandomSnapshotsCountAsThePlainReading) {
   struct Case {
     uint32 width, height, maskStride;
     int translucentPercent, transparentPercent, blackPercent;
-    uint32 patch;  // side of flat patches; 1 for none
+    uint32 patch;       // side of flat patches; 1 for none
+    uint32 clearEvery;  // rows y with y % clearEvery == 1 wholly transparent; 0 for none
   } cases[] = {
-      {1, 40, 0, 0, 0, 0, 1},       {31, 17, 0, 0, 0, 10, 1},    {33, 9, 1, 30, 10, 5, 1},
-      {700, 12, 0, 0, 0, 0, 1},     {700, 12, 1, 50, 20, 5, 1},  {517, 20, 3, 50, 20, 5, 1},
-      {1030, 8, 1, 100, 0, 0, 1},   {300, 40, 1, 40, 20, 10, 8}, {600, 50, 0, 20, 20, 20, 32},
-      {600, 50, 2, 20, 20, 20, 40}, {64, 64, 0, 0, 100, 0, 1},   {96, 30, 1, 0, 0, 100, 16},
+      {1, 40, 0, 0, 0, 0, 1, 0},       {31, 17, 0, 0, 0, 10, 1, 0},    {33, 9, 1, 30, 10, 5, 1, 0},
+      {700, 12, 0, 0, 0, 0, 1, 0},     {700, 12, 1, 50, 20, 5, 1, 0},  {517, 20, 3, 50, 20, 5, 1, 0},
+      {1030, 8, 1, 100, 0, 0, 1, 0},   {300, 40, 1, 40, 20, 10, 8, 0}, {600, 50, 0, 20, 20, 20, 32, 0},
+      {600, 50, 2, 20, 20, 20, 40, 0}, {64, 64, 0, 0, 100, 0, 1, 0},   {96, 30, 1, 0, 0, 100, 16, 0},
+      {1100, 12, 0, 10, 0, 10, 1, 2},  {700, 20, 1, 0, 0, 30, 8, 3},   {37, 30, 0, 50, 0, 0, 1, 2},
+      {37, 200, 0, 0, 97, 0, 1, 2},
   };
   std::mt19937 rng(77);
   for (const Case& c : cases) {
@@ -114,7 +117,8 @@ TEST(ThemeHistogramTest, RandomSnapshotsCountAsThePlainReading) {
           const uint32 rgb = percent(c.blackPercent) ? 0 : rng() & 0xFFFFFF;
           colour = alpha << 24 | rgb;
         }
-        s.Set(x, y, static_cast<uint32>(colour));
+        const bool clear = c.clearEvery != 0 && y % c.clearEvery == 1;
+        s.Set(x, y, clear ? static_cast<uint32>(colour) & 0xFFFFFF : static_cast<uint32>(colour));
       }
     }
     for (size_t i = 0; i < s.mask.size(); ++i) s.mask[i] = percent(15) ? 0 : static_cast<uint8>(1 + rng() % 255);
