@@ -50,6 +50,24 @@ __attribute__((target("avx2"))) uint8 FoldBytes(__m256i v, Fold fold) {
   return static_cast<uint8>(_mm_cvtsi128_si32(x));
 }
 
+// The run's bounds from per-lane ones.
+__attribute__((target("avx2"))) void SetBounds(const __m256i* low, const __m256i* high, PixelRun& run) {
+  for (int c = 0; c < 3; ++c) {
+    run.low[c] = FoldBytes(low[c], [](__m128i x, __m128i y) { return _mm_min_epu8(x, y); });
+    run.high[c] = FoldBytes(high[c], [](__m128i x, __m128i y) { return _mm_max_epu8(x, y); });
+  }
+}
+
+// The 128 bytes of the four-byte pixels i .. i + 31 of a run of count,
+// from a zeroed copy in tail where the run ends before them.
+inline const uint8* BlockPixels(const uint8* pixels, uint32 i, uint32 count, uint8 (&tail)[128]) {
+  const uint8* const src = pixels + 4 * i;
+  if (i + 32 <= count) return src;
+  std::memset(tail, 0, sizeof tail);
+  std::memcpy(tail, src, 4 * (count - i));
+  return tail;
+}
+
 __attribute__((target("avx2"))) inline __m256 Widen8Float(const uint8* p) {
   return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
 }
@@ -87,10 +105,7 @@ __attribute__((target("avx2"))) void CompositeAvx2(PixelRun& run) {
       high[c] = _mm256_max_epu8(high[c], _mm256_andnot_si256(unusable, bytes));
     }
   }
-  for (int c = 0; c < 3; ++c) {
-    run.low[c] = FoldBytes(low[c], [](__m128i x, __m128i y) { return _mm_min_epu8(x, y); });
-    run.high[c] = FoldBytes(high[c], [](__m128i x, __m128i y) { return _mm_max_epu8(x, y); });
-  }
+  SetBounds(low, high, run);
 }
 
 // Marks masked pixels unusable; returns whether any pixel stays usable.
@@ -101,6 +116,45 @@ bool ApplyMask(const uint8* __restrict mask, uint32 stride, PixelRun& __restrict
     usable |= static_cast<uint8>(~run.unusable[i]);
   }
   return usable != 0;
+}
+
+// What the vector splits gather while they store a run's columns: bounds
+// of the channels, and whether any alpha is above 0 or between 0 and 255.
+struct Columns {
+  __m256i low[3], high[3], anyAlpha, anyPartial;
+};
+
+__attribute__((target("avx2"), always_inline)) inline void StartColumns(Columns& columns) {
+  for (int c = 0; c < 3; ++c) {
+    columns.low[c] = _mm256_set1_epi8(-1);
+    columns.high[c] = _mm256_setzero_si256();
+  }
+  columns.anyAlpha = columns.anyPartial = _mm256_setzero_si256();
+}
+
+// Stores the columns of pixels i .. i + 31 (alpha a, red, green and blue
+// channel) with their unusable marks.
+__attribute__((target("avx2"), always_inline)) inline void StoreColumns(uint32 i, __m256i a, const __m256i* channel,
+                                                                       PixelRun& run, Columns& columns) {
+  const __m256i opaque = _mm256_set1_epi8(-1);
+  const __m256i transparent = _mm256_cmpeq_epi8(a, _mm256_setzero_si256());
+  _mm256_store_si256(reinterpret_cast<__m256i*>(run.alpha + i), a);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(run.unusable + i), transparent);
+  uint8* const column[3] = {run.red, run.green, run.blue};
+  for (int c = 0; c < 3; ++c) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(column[c] + i), channel[c]);
+    columns.low[c] = _mm256_min_epu8(columns.low[c], channel[c]);
+    columns.high[c] = _mm256_max_epu8(columns.high[c], channel[c]);
+  }
+  columns.anyAlpha = _mm256_or_si256(columns.anyAlpha, a);
+  columns.anyPartial = _mm256_or_si256(
+      columns.anyPartial, _mm256_andnot_si256(_mm256_or_si256(transparent, _mm256_cmpeq_epi8(a, opaque)), opaque));
+}
+
+__attribute__((target("avx2"))) void FinishColumns(const Columns& columns, PixelRun& run, bool& translucent) {
+  run.usable = !_mm256_testz_si256(columns.anyAlpha, columns.anyAlpha);
+  translucent = !_mm256_testz_si256(columns.anyPartial, columns.anyPartial);
+  SetBounds(columns.low, columns.high, run);
 }
 
 // Four-byte pixels (alpha, red, green, blue) into columns, one pixel at a time.
@@ -137,20 +191,11 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
   const __m256i byChannel = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1,
                                              5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
   const __m256i halves = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i opaque = _mm256_set1_epi8(-1);
   alignas(32) uint8 tail[128];
-  __m256i low[3] = {opaque, opaque, opaque};
-  __m256i high[3] = {zero, zero, zero};
-  __m256i anyAlpha = zero;
-  __m256i anyPartial = zero;
+  Columns columns;
+  StartColumns(columns);
   for (uint32 i = 0; i < run.padded; i += 32) {
-    const uint8* src = pixels + 4 * i;
-    if (i + 32 > run.count) {
-      std::memset(tail, 0, sizeof tail);
-      std::memcpy(tail, src, 4 * (run.count - i));
-      src = tail;
-    }
+    const uint8* const src = BlockPixels(pixels, i, run.count, tail);
     __m256i v[4];
     for (int k = 0; k < 4; ++k) {
       const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 32 * k));
@@ -160,30 +205,48 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
     const __m256i t1 = _mm256_unpackhi_epi64(v[0], v[1]);
     const __m256i t2 = _mm256_unpacklo_epi64(v[2], v[3]);
     const __m256i t3 = _mm256_unpackhi_epi64(v[2], v[3]);
-    const __m256i a = _mm256_permute2x128_si256(t0, t2, 0x20);
-    const __m256i r = _mm256_permute2x128_si256(t1, t3, 0x20);
-    const __m256i g = _mm256_permute2x128_si256(t0, t2, 0x31);
-    const __m256i b = _mm256_permute2x128_si256(t1, t3, 0x31);
-    const __m256i transparent = _mm256_cmpeq_epi8(a, zero);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(run.alpha + i), a);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(run.red + i), r);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(run.green + i), g);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(run.blue + i), b);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(run.unusable + i), transparent);
-    const __m256i channel[3] = {r, g, b};
-    for (int c = 0; c < 3; ++c) {
-      low[c] = _mm256_min_epu8(low[c], channel[c]);
-      high[c] = _mm256_max_epu8(high[c], channel[c]);
+    const __m256i channel[3] = {_mm256_permute2x128_si256(t1, t3, 0x20), _mm256_permute2x128_si256(t0, t2, 0x31),
+                                _mm256_permute2x128_si256(t1, t3, 0x31)};
+    StoreColumns(i, _mm256_permute2x128_si256(t0, t2, 0x20), channel, run, columns);
+  }
+  FinishColumns(columns, run, translucent);
+}
+
+// 32 bytes in pixel order from four vectors of eight 32-bit values (0..255).
+__attribute__((target("avx2"), always_inline)) inline __m256i PackBytes(const __m256i* v) {
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  return _mm256_permutevar8x32_epi32(
+      _mm256_packus_epi16(_mm256_packus_epi32(v[0], v[1]), _mm256_packus_epi32(v[2], v[3])), order);
+}
+
+// SplitAvx2 and CompositeAvx2 in one pass, for runs that are likely
+// translucent: every pixel word is composited straight into the columns
+// (alpha 255 leaves a channel as it is). The bounds cover the unusable
+// pixels too.
+__attribute__((target("avx2"))) void SplitCompositeAvx2(const uint8* pixels, PixelRun& run, bool& translucent) {
+  const __m256i byte = _mm256_set1_epi32(0xFF);
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 full = _mm256_set1_ps(255.0f);
+  alignas(32) uint8 tail[128];
+  Columns columns;
+  StartColumns(columns);
+  for (uint32 i = 0; i < run.padded; i += 32) {
+    const uint8* const src = BlockPixels(pixels, i, run.count, tail);
+    __m256i alpha[4], channel[3][4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 32 * k));
+      alpha[k] = _mm256_and_si256(raw, byte);
+      const __m256 a = _mm256_div_ps(_mm256_cvtepi32_ps(alpha[k]), full);
+      const __m256 white = _mm256_mul_ps(_mm256_sub_ps(one, a), full);
+      for (int c = 0; c < 3; ++c) {
+        const __m256i value = _mm256_and_si256(_mm256_srli_epi32(raw, 8 * (c + 1)), byte);
+        channel[c][k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(value), a), white));
+      }
     }
-    anyAlpha = _mm256_or_si256(anyAlpha, a);
-    anyPartial = _mm256_or_si256(anyPartial, _mm256_andnot_si256(_mm256_or_si256(transparent, _mm256_cmpeq_epi8(a, opaque)), opaque));
+    const __m256i bytes[3] = {PackBytes(channel[0]), PackBytes(channel[1]), PackBytes(channel[2])};
+    StoreColumns(i, PackBytes(alpha), bytes, run, columns);
   }
-  run.usable = !_mm256_testz_si256(anyAlpha, anyAlpha);
-  translucent = !_mm256_testz_si256(anyPartial, anyPartial);
-  for (int c = 0; c < 3; ++c) {
-    run.low[c] = FoldBytes(low[c], [](__m128i x, __m128i y) { return _mm_min_epu8(x, y); });
-    run.high[c] = FoldBytes(high[c], [](__m128i x, __m128i y) { return _mm_max_epu8(x, y); });
-  }
+  FinishColumns(columns, run, translucent);
 }
 
 // Whether 128 bytes at a equal those at b.
@@ -204,12 +267,14 @@ bool ExtractorVectorCode() { return VectorCodeFlag(); }
 void SetExtractorVectorCode(bool enabled) { VectorCodeFlag() = enabled && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
 
 PixelRunReader::PixelRunReader(const BitmapData& bitmap)
-    : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {}
+    : bitmap_(bitmap), zeb_(dynamic_cast<const ZebBitmapData*>(&bitmap)) {
+  if (zeb_ != nullptr && (zeb_->GetBytesPerPixel() != 4 || zeb_->GetPixels() == nullptr)) zeb_ = nullptr;
+}
 
 void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const {
   run.count = count;
   run.padded = (count + PixelRun::kLanes - 1) / PixelRun::kLanes * PixelRun::kLanes;
-  if (zeb_ != nullptr && zeb_->GetBytesPerPixel() == 4 && zeb_->GetPixels() != nullptr) {
+  if (zeb_ != nullptr) {
     ReadSnapshot(uint64{y} * zeb_->GetWidth() + x, run);
   } else {
     ReadPacked(x, y, run);
@@ -221,7 +286,7 @@ void PixelRunReader::Read(uint32 x, uint32 y, uint32 count, PixelRun& run) const
 }
 
 uint32 PixelRunReader::BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const {
-  if (y == 0 || zeb_ == nullptr || zeb_->GetBytesPerPixel() != 4 || zeb_->GetPixels() == nullptr) return 0;
+  if (y == 0 || zeb_ == nullptr) return 0;
   const uint64 width = zeb_->GetWidth();
   const uint64 index = uint64{y} * width + x;
   const uint8* const pixels = zeb_->GetPixels() + index * 4;
@@ -266,17 +331,23 @@ uint32 RowRepeats::SameAsAbove(uint32 x, uint32 y, uint32 count) {
 }
 
 void PixelRunReader::ReadSnapshot(uint64 index, PixelRun& run) const {
+  const uint8* const pixels = zeb_->GetPixels() + index * 4;
   bool translucent = false;
-  if (ExtractorVectorCode()) {
-    SplitAvx2(zeb_->GetPixels() + index * 4, run, translucent);
+  bool composited = false;
+  if (ExtractorVectorCode() && lastTranslucent_) {
+    SplitCompositeAvx2(pixels, run, translucent);
+    composited = true;
+  } else if (ExtractorVectorCode()) {
+    SplitAvx2(pixels, run, translucent);
   } else {
-    SplitPortable(zeb_->GetPixels() + index * 4, run, translucent);
+    SplitPortable(pixels, run, translucent);
   }
+  lastTranslucent_ = translucent;
   if (const uint8* mask = zeb_->GetMask()) {
     const uint32 stride = zeb_->GetMaskBytesPerPixel();
     run.usable = ApplyMask(mask + index * stride, stride, run);
   }
-  if (translucent && run.usable) {
+  if (translucent && run.usable && !composited) {
     if (ExtractorVectorCode()) {
       CompositeAvx2(run);
     } else {

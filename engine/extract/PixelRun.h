@@ -47,12 +47,19 @@ class PixelRunReader {
   // bytes; any other bitmap gives 0.
   uint32 BlocksSameAsAbove(uint32 x, uint32 y, uint32 count) const;
 
+  // The bitmap when it is a snapshot whose bytes are read directly (four
+  // bytes per pixel), else nil.
+  const ZebBitmapData* Snapshot() const { return zeb_; }
+
  private:
   void ReadPacked(uint32 x, uint32 y, PixelRun& run) const;
   void ReadSnapshot(uint64 index, PixelRun& run) const;
 
   const BitmapData& bitmap_;
-  const ZebBitmapData* zeb_;
+  const ZebBitmapData* zeb_;  // nil unless read from its bytes
+  // Whether the last run read had translucent pixels: the next one is then
+  // composited as it is split. A reader serves one thread.
+  mutable bool lastTranslucent_ = false;
 };
 
 // Which 32-pixel blocks of a pass's runs equal the row above, looked for

@@ -92,8 +92,11 @@ ThemeBins::ThemeBins() {
 // The hue bin is floor(255 * n / (24 * d)) for the hue n / (6 * d) in
 // sixths that the channels give exactly. The floating-point hue is off from
 // it by far less than 1 / (24 * d), so the two bins differ only when the
-// exact value is a whole number; that case takes the conversion itself.
-uint32 ThemeBins::HueBin(uint32 rgb, int32 red, int32 green, int32 blue, int32 max, int32 min) const {
+// exact value is a whole number. There the bin is found by the conversion's
+// own steps in double precision: channels c / 255, hue in sixths from the
+// largest channel, a sixth of it wrapped into [0, 1) as fmod(turn + 1000, 1)
+// does (exact: for turn + 1000 in [999, 1001) it is x - trunc(x)).
+uint32 ThemeBins::HueBin(int32 red, int32 green, int32 blue, int32 max, int32 min) const {
   if (max == min) return 0;
   const int32 d = max - min;
   int32 n;
@@ -111,14 +114,22 @@ uint32 ThemeBins::HueBin(uint32 rgb, int32 red, int32 green, int32 blue, int32 m
   int32 h = static_cast<int32>(numerator * inverseHueDenominator_[d]);
   if (h * denominator > numerator) --h;
   if ((h + 1) * denominator <= numerator) ++h;
-  if (h * denominator == numerator) {
-    // One colour value per thread, so that this rare case allocates nothing;
-    // a colour that is not black converts the same whatever it held before.
-    thread_local Color color(0);
-    color.SetARGB(rgb);
-    return BinOfColor(color) / (kSaturationBinCount * kBrightnessBinCount);
+  if (h * denominator != numerator) return static_cast<uint32>(h);
+  const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
+  const double high = max / 255.0;
+  const double range = high - min / 255.0;
+  double sixths;
+  if (red == max) {
+    sixths = (g - b) / range;
+  } else if (green == max) {
+    sixths = (b - r) / range + 2;
+  } else {
+    sixths = (r - g) / range + 4;
   }
-  return static_cast<uint32>(h);
+  const double x = sixths / 6 + 1000.0;
+  const double wrapped = x - static_cast<double>(static_cast<int64>(x));
+  const double hue = wrapped < 1.0 ? wrapped : 0.0;
+  return static_cast<uint32>(hue * 255 / 256 * 64);
 }
 
 uint32 ThemeBins::BinOfRGB(uint32 rgb) const {
@@ -127,8 +138,15 @@ uint32 ThemeBins::BinOfRGB(uint32 rgb) const {
   const int32 blue = rgb & 0xFF;
   const int32 max = std::max(red, std::max(green, blue));
   const int32 min = std::min(red, std::min(green, blue));
-  return HueBin(rgb, red, green, blue, max, min) * (kSaturationBinCount * kBrightnessBinCount) +
+  return HueBin(red, green, blue, max, min) * (kSaturationBinCount * kBrightnessBinCount) +
          saturationBrightness_[max * 256 + min];
+}
+
+uint32 ThemeBins::SaturationBrightnessOfRGB(uint32 rgb) const {
+  const uint32 red = (rgb >> 16) & 0xFF;
+  const uint32 green = (rgb >> 8) & 0xFF;
+  const uint32 blue = rgb & 0xFF;
+  return saturationBrightness_[std::max(red, std::max(green, blue)) * 256 + std::min(red, std::min(green, blue))];
 }
 
 }  // namespace tintoro

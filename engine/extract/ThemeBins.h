@@ -43,8 +43,10 @@ class ThemeBins {
   static const ThemeBins& Get();
 
   // The bin of a packed colour that is not black: equal to ThemeBinOfHSB of
-  // its HSB, without the floating-point conversion in all but rare cases.
+  // its HSB, found from the channels without a colour value.
   uint32 BinOfRGB(uint32 rgb) const;
+  // Its saturation and brightness bins, s * 10 + v.
+  uint32 SaturationBrightnessOfRGB(uint32 rgb) const;
   // The brightness bin of a colour whose largest channel is max.
   uint32 BrightnessBin(uint32 max) const { return saturationBrightness_[max * 256 + max] % kBrightnessBinCount; }
 
@@ -60,7 +62,7 @@ class ThemeBins {
 
  private:
   ThemeBins();
-  uint32 HueBin(uint32 rgb, int32 red, int32 green, int32 blue, int32 max, int32 min) const;
+  uint32 HueBin(int32 red, int32 green, int32 blue, int32 max, int32 min) const;
 
   std::array<double, kThemeBinCount> weightingChroma_;
   std::array<ThemeBinColor, kThemeBinCount> candidates_;

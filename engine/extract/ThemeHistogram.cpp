@@ -1,6 +1,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -12,14 +13,19 @@ namespace tintoro {
 namespace {
 
 // Bin codes of a run: a bin, kSpare for an unusable pixel (a counter past
-// the bins that is never read), or one of two marks that the fix-up pass
-// replaces: kBlackCode, and kExactCode where the vector code leaves the
-// pixel to ThemeBins::BinOfRGB. Marked positions are listed as bits, one
-// byte per eight pixels (bit j of byte k for pixel 8k + j), so that vector
-// code stores its marks without reading them back.
+// the bins that is never read), or marks that the fix-up pass replaces:
+// kBlackCode, kExactCode where the vector code leaves the pixel to
+// ThemeBins::BinOfRGB, and kSaturationCode + h where only the saturation
+// and brightness bins of hue bin h are left to it. Marked positions are
+// listed as bits, one byte per eight pixels (bit j of byte k for pixel
+// 8k + j), so that vector code stores its marks without reading them back.
+// Every code fits 16 bits.
 constexpr uint32 kSpare = kThemeBinCount;
+constexpr uint32 kSaturationCode = 0xF000;
 constexpr uint32 kBlackCode = 0xFFFE;
 constexpr uint32 kExactCode = 0xFFFD;
+
+using Counter = uint32;
 
 struct RunCodes {
   static constexpr uint32 kBlock = 32;
@@ -54,13 +60,116 @@ void BinRunPortable(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
   }
 }
 
-// Eight pixels at a time, the same integer reading of the bins as
-// ThemeBins::BinOfRGB: each bin is a floor of a small fraction, which single
-// precision divides exactly enough (the fraction is at least 1 / 6120 from a
-// whole number unless it is one). Whole-number cases, where the conversion's
-// rounding decides, are marked kExactCode.
-__attribute__((target("avx2"))) inline __m256i Widen8(const uint8* p) {
-  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+// The code of a run's block whose 32 pixels are all the same.
+uint32 UniformCode(bool unusable, uint32 rgb, const ThemeBins& bins) {
+  return unusable ? kSpare : rgb == 0 ? kBlackCode : bins.BinOfRGB(rgb);
+}
+
+void MarkUniformBlock(uint32 i, uint32 code, RunCodes& out) {
+  std::fill(out.code + i, out.code + i + RunCodes::kBlock, code);
+  std::fill(out.marked + i / 8, out.marked + (i + RunCodes::kBlock) / 8, code == kBlackCode ? 0xFF : 0);
+  out.uniform |= uint32{1} << (i / RunCodes::kBlock);
+}
+
+// The quotients floor(num / den) of eight lanes and where they are whole,
+// from 16-bit lanes 0-3 and 8-11 (low) or 4-7 and 12-15 (high). Single
+// precision divides exactly enough: the fractions here are at least
+// 1 / 6120 from a whole number unless they are one.
+struct Quotients {
+  __m256i value, whole;
+};
+
+// A whole quotient divides to itself exactly; any other stays a fraction
+// (its distance from a whole number is far above the rounding error).
+__attribute__((target("avx2"), always_inline)) inline Quotients Divide(__m256 n, __m256 d) {
+  const __m256 quotient = _mm256_div_ps(n, d);
+  const __m256i q = _mm256_cvttps_epi32(quotient);
+  return {q, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(q), quotient, _CMP_EQ_OQ))};
+}
+
+// floor(factor * num16 / (scale * den16)) of sixteen 16-bit lanes, with
+// where it is whole, in the same lanes; a den16 of 0 counts as 1. The
+// products are exact in single precision.
+__attribute__((target("avx2"), always_inline)) inline __m256 Floats(__m256i x) { return _mm256_cvtepi32_ps(x); }
+
+__attribute__((target("avx2"), always_inline)) inline Quotients Divide16(__m256i num16, __m256i den16, float factor,
+                                                                         float scale) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256 f = _mm256_set1_ps(factor);
+  const __m256 s = _mm256_set1_ps(scale);
+  const Quotients low =
+      Divide(_mm256_mul_ps(Floats(_mm256_unpacklo_epi16(num16, zero)), f),
+             _mm256_mul_ps(_mm256_max_ps(Floats(_mm256_unpacklo_epi16(den16, zero)), _mm256_set1_ps(1.0f)), s));
+  const Quotients high =
+      Divide(_mm256_mul_ps(Floats(_mm256_unpackhi_epi16(num16, zero)), f),
+             _mm256_mul_ps(_mm256_max_ps(Floats(_mm256_unpackhi_epi16(den16, zero)), _mm256_set1_ps(1.0f)), s));
+  return {_mm256_packs_epi32(low.value, high.value), _mm256_packs_epi32(low.whole, high.whole)};
+}
+
+// Sixteen pixels at a time, the same integer reading of the bins as
+// ThemeBins::BinOfRGB: the hue bin floor(255 n / (24 d)) of the hue n / (6 d)
+// in sixths, the saturation bin floor(255 d / (4 max)) and the brightness
+// bin floor(5 max / 128) (128 excepted), for d = max - min. Where a hue or
+// saturation quotient is whole the conversion's rounding decides: those
+// pixels are marked kExactCode, or kSaturationCode + h where the hue is not
+// whole. Channels come in the 16-bit lanes of
+// _mm256_packus_epi32(first eight, second eight); stores the codes of the
+// two eights at out.code + i and + i + 8, and the marks of exact and black
+// pixels.
+__attribute__((target("avx2"), always_inline)) inline void BinSixteen(__m256i r, __m256i g, __m256i b,
+                                                                     __m256i unusable, __m256i v128, uint32 i,
+                                                                     RunCodes& out) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i max = _mm256_max_epi16(r, _mm256_max_epi16(g, b));
+  const __m256i min = _mm256_min_epi16(r, _mm256_min_epi16(g, b));
+  const __m256i d = _mm256_sub_epi16(max, min);
+  const __m256i d2 = _mm256_add_epi16(d, d);
+  const __m256i d4 = _mm256_add_epi16(d2, d2);
+  const __m256i d6 = _mm256_add_epi16(d4, d2);
+
+  // Hue in sixths times d: red largest g - b (+ 6d below 0), else green
+  // b - r + 2d, else blue r - g + 4d.
+  const __m256i isRed = _mm256_cmpeq_epi16(r, max);
+  const __m256i isGreen = _mm256_andnot_si256(isRed, _mm256_cmpeq_epi16(g, max));
+  __m256i nRed = _mm256_sub_epi16(g, b);
+  nRed = _mm256_add_epi16(nRed, _mm256_and_si256(_mm256_cmpgt_epi16(zero, nRed), d6));
+  const __m256i nGreen = _mm256_add_epi16(_mm256_sub_epi16(b, r), d2);
+  const __m256i nBlue = _mm256_add_epi16(_mm256_sub_epi16(r, g), d4);
+  const __m256i n = _mm256_blendv_epi8(_mm256_blendv_epi8(nBlue, nGreen, isGreen), nRed, isRed);
+
+  // Grey hues are 0 (n = 0); black pixels are replaced below.
+  const Quotients hue = Divide16(n, d, 255.0f, 24.0f);
+  const Quotients sat = Divide16(d, max, 255.0f, 4.0f);
+  const __m256i grey = _mm256_cmpeq_epi16(d, zero);
+  const __m256i hueExact = _mm256_andnot_si256(_mm256_cmpeq_epi16(n, zero), hue.whole);
+  const __m256i satExact = _mm256_andnot_si256(grey, sat.whole);
+  __m256i v = _mm256_srli_epi16(_mm256_add_epi16(_mm256_slli_epi16(max, 2), max), 7);
+  v = _mm256_blendv_epi8(v, v128, _mm256_cmpeq_epi16(max, _mm256_set1_epi16(128)));
+
+  // h * 640 + s * 10 + v, below 2^16
+  __m256i bin = _mm256_add_epi16(_mm256_mullo_epi16(hue.value, _mm256_set1_epi16(640)),
+                                 _mm256_mullo_epi16(sat.value, _mm256_set1_epi16(10)));
+  bin = _mm256_add_epi16(bin, v);
+  bin = _mm256_blendv_epi8(bin, _mm256_or_si256(hue.value, _mm256_set1_epi16(static_cast<int16>(kSaturationCode))),
+                           satExact);
+  bin = _mm256_blendv_epi8(bin, _mm256_set1_epi16(static_cast<int16>(kExactCode)), hueExact);
+  bin = _mm256_blendv_epi8(bin, _mm256_set1_epi16(static_cast<int16>(kBlackCode)), _mm256_cmpeq_epi16(max, zero));
+  bin = _mm256_blendv_epi8(bin, _mm256_set1_epi16(static_cast<int16>(kSpare)), unusable);
+  const __m256i first = _mm256_unpacklo_epi16(bin, zero);
+  const __m256i second = _mm256_unpackhi_epi16(bin, zero);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(out.code + i), first);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(out.code + i + 8), second);
+  // The marks are the codes above every bin and kSpare.
+  const __m256i marks = _mm256_set1_epi32(static_cast<int32>(kSpare));
+  out.marked[i / 8] = static_cast<uint8>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(first, marks))));
+  out.marked[i / 8 + 1] =
+      static_cast<uint8>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(second, marks))));
+}
+
+// Sixteen bytes of pixel order in the 16-bit lanes BinSixteen reads.
+__attribute__((target("avx2"))) inline __m256i Widen16(const uint8* p) {
+  const __m256i words = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+  return _mm256_permute4x64_epi64(words, _MM_SHUFFLE(3, 1, 2, 0));
 }
 
 // Lanes of the block at i equal to its first.
@@ -75,78 +184,139 @@ __attribute__((target("avx2"))) bool UniformBlock(const PixelRun& run, uint32 i)
   return _mm256_movemask_epi8(all) == -1;
 }
 
+__attribute__((target("avx2"))) __m256i BrightnessOf128(const ThemeBins& bins) {
+  return _mm256_set1_epi16(static_cast<int16>(bins.BrightnessBin(128)));
+}
+
 __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const ThemeBins& bins, RunCodes& out) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i v128 = _mm256_set1_epi32(static_cast<int32>(bins.BrightnessBin(128)));
-  const __m256i c128 = _mm256_set1_epi32(128);
   // Every group of the run writes its marks; none are left past it.
   std::fill(out.marked + run.padded / 8, std::end(out.marked), 0);
   out.uniform = 0;
-  for (uint32 i = 0; i < run.padded; i += 8) {
-    if (i % RunCodes::kBlock == 0 && UniformBlock(run, i)) {
-      // One colour for 32 pixels: one bin, written for all of them.
+  const __m256i v128 = BrightnessOf128(bins);
+  for (uint32 i = 0; i < run.padded; i += RunCodes::kBlock) {
+    if (UniformBlock(run, i)) {
       const uint32 rgb = uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i];
-      const bool black = rgb == 0 && run.unusable[i] == 0;
-      const uint32 code = run.unusable[i] != 0 ? kSpare : black ? kBlackCode : bins.BinOfRGB(rgb);
-      std::fill(out.code + i, out.code + i + RunCodes::kBlock, code);
-      std::fill(out.marked + i / 8, out.marked + (i + RunCodes::kBlock) / 8, black ? 0xFF : 0);
-      out.uniform |= uint32{1} << (i / RunCodes::kBlock);
-      i += RunCodes::kBlock - 8;
+      MarkUniformBlock(i, UniformCode(run.unusable[i] != 0, rgb, bins), out);
       continue;
     }
-    const __m256i r = Widen8(run.red + i);
-    const __m256i g = Widen8(run.green + i);
-    const __m256i b = Widen8(run.blue + i);
-    const __m256i unusable = _mm256_cvtepi8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(run.unusable + i)));
-    const __m256i max = _mm256_max_epi32(r, _mm256_max_epi32(g, b));
-    const __m256i min = _mm256_min_epi32(r, _mm256_min_epi32(g, b));
-    const __m256i d = _mm256_sub_epi32(max, min);
-    const __m256i d2 = _mm256_add_epi32(d, d);
-    const __m256i d4 = _mm256_add_epi32(d2, d2);
-    const __m256i d6 = _mm256_add_epi32(d4, d2);
-
-    // Hue in sixths times 6d: red largest g - b (+ 6d below 0), else green
-    // b - r + 2d, else blue r - g + 4d.
-    const __m256i isRed = _mm256_cmpeq_epi32(r, max);
-    const __m256i isGreen = _mm256_andnot_si256(isRed, _mm256_cmpeq_epi32(g, max));
-    __m256i nRed = _mm256_sub_epi32(g, b);
-    nRed = _mm256_add_epi32(nRed, _mm256_and_si256(_mm256_cmpgt_epi32(zero, nRed), d6));
-    const __m256i nGreen = _mm256_add_epi32(_mm256_sub_epi32(b, r), d2);
-    const __m256i nBlue = _mm256_add_epi32(_mm256_sub_epi32(r, g), d4);
-    const __m256i n = _mm256_blendv_epi8(_mm256_blendv_epi8(nBlue, nGreen, isGreen), nRed, isRed);
-
-    const __m256i hueNum = _mm256_sub_epi32(_mm256_slli_epi32(n, 8), n);                         // 255 n
-    const __m256i hueDen = _mm256_add_epi32(_mm256_slli_epi32(d, 4), _mm256_slli_epi32(d, 3));  // 24 d
-    const __m256i grey = _mm256_cmpeq_epi32(d, zero);
-    __m256i h = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(hueNum), _mm256_cvtepi32_ps(hueDen)));
-    h = _mm256_andnot_si256(grey, h);
-    const __m256i hueWhole = _mm256_andnot_si256(
-        _mm256_or_si256(grey, _mm256_cmpeq_epi32(n, zero)),
-        _mm256_cmpeq_epi32(_mm256_mullo_epi32(h, hueDen), hueNum));
-
-    // Saturation bin floor(255 d / (4 max)), brightness bin floor(5 max / 128).
-    const __m256i satNum = _mm256_sub_epi32(_mm256_slli_epi32(d, 8), d);
-    const __m256i satDen = _mm256_slli_epi32(max, 2);
-    const __m256i black = _mm256_cmpeq_epi32(max, zero);
-    __m256i s = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(satNum), _mm256_cvtepi32_ps(satDen)));
-    s = _mm256_andnot_si256(_mm256_or_si256(grey, black), s);
-    const __m256i satWhole =
-        _mm256_andnot_si256(grey, _mm256_cmpeq_epi32(_mm256_mullo_epi32(s, satDen), satNum));
-    __m256i v = _mm256_srli_epi32(_mm256_add_epi32(_mm256_slli_epi32(max, 2), max), 7);
-    v = _mm256_blendv_epi8(v, v128, _mm256_cmpeq_epi32(max, c128));
-
-    // (h * 64 + s) * 10 + v
-    __m256i bin = _mm256_add_epi32(_mm256_slli_epi32(h, 6), s);
-    bin = _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(bin, 3), _mm256_slli_epi32(bin, 1)), v);
-    const __m256i exact = _mm256_or_si256(hueWhole, satWhole);
-    bin = _mm256_blendv_epi8(bin, _mm256_set1_epi32(kExactCode), exact);
-    bin = _mm256_blendv_epi8(bin, _mm256_set1_epi32(kBlackCode), black);
-    bin = _mm256_blendv_epi8(bin, _mm256_set1_epi32(kSpare), unusable);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(out.code + i), bin);
-    const uint32 marks = static_cast<uint32>(
-        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(unusable, _mm256_or_si256(exact, black)))));
-    out.marked[i / 8] = static_cast<uint8>(marks);
+    for (uint32 k = i; k < i + RunCodes::kBlock; k += 16) {
+      BinSixteen(Widen16(run.red + k), Widen16(run.green + k), Widen16(run.blue + k),
+                 _mm256_cmpgt_epi16(Widen16(run.unusable + k), _mm256_setzero_si256()), v128, k, out);
+    }
   }
+}
+
+// The single-precision steps of ZebBitmapData::Composite for eight pixels'
+// channel c (0..255) under alpha a / 255 and white (1 - a / 255) * 255.
+__attribute__((target("avx2"), always_inline)) inline __m256i Composite8(__m256i c, __m256 a, __m256 white) {
+  return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c), a), white));
+}
+
+// BinRunAvx2's codes straight from a snapshot's four-byte pixels (alpha,
+// red, green, blue: one little-endian word each) and its mask bytes (nil for
+// none, else one byte per pixel), composited over white with the single-precision
+// steps of ZebBitmapData::Composite where a block has translucent pixels.
+// Pixels past count, up to the padding, are read from zeroed copies (alpha
+// 0: unusable). Returns whether any pixel is usable.
+__attribute__((target("avx2"))) bool BinSnapshotRunAvx2(const uint8* pixels, const uint8* mask, uint32 count,
+                                                        const ThemeBins& bins, RunCodes& out) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low8 = _mm256_set1_epi32(0xFF);
+  const __m256i low16 = _mm256_set1_epi32(0xFFFF);
+  const __m256i byte16 = _mm256_set1_epi16(0xFF);
+  const __m256 one = _mm256_set1_ps(1.0f);
+  const __m256 full = _mm256_set1_ps(255.0f);
+  const __m256i v128 = BrightnessOf128(bins);
+  const uint32 padded = (count + RunCodes::kBlock - 1) / RunCodes::kBlock * RunCodes::kBlock;
+  std::fill(out.marked + padded / 8, std::end(out.marked), 0);
+  out.uniform = 0;
+  alignas(32) uint8 pixelTail[4 * RunCodes::kBlock];
+  alignas(32) uint8 maskTail[RunCodes::kBlock];
+  __m256i anyUsable = zero;
+  for (uint32 i = 0; i < padded; i += RunCodes::kBlock) {
+    const uint8* src = pixels + 4 * i;
+    const uint8* msk = mask != nullptr ? mask + i : nullptr;
+    if (i + RunCodes::kBlock > count) {
+      std::memset(pixelTail, 0, sizeof pixelTail);
+      std::memcpy(pixelTail, src, 4 * (count - i));
+      src = pixelTail;
+      if (msk != nullptr) {
+        std::memset(maskTail, 0, sizeof maskTail);
+        std::memcpy(maskTail, msk, count - i);
+        msk = maskTail;
+      }
+    }
+    __m256i p[4];
+    for (int k = 0; k < 4; ++k) p[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 32 * k));
+    // Masked pixels, as 0xFF bytes.
+    const __m256i hidden = msk != nullptr
+                               ? _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(msk)), zero)
+                               : zero;
+    const uint32 hiddenBits = static_cast<uint32>(_mm256_movemask_epi8(hidden));
+    if (hiddenBits == ~0u ||
+        _mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(p[0], p[1]), _mm256_or_si256(p[2], p[3])), low8)) {
+      MarkUniformBlock(i, kSpare, out);
+      continue;
+    }
+    const __m256i first = _mm256_set1_epi32(static_cast<int32>(_mm256_extract_epi32(p[0], 0)));
+    __m256i same = _mm256_and_si256(_mm256_cmpeq_epi32(p[0], first), _mm256_cmpeq_epi32(p[1], first));
+    same = _mm256_and_si256(same, _mm256_and_si256(_mm256_cmpeq_epi32(p[2], first), _mm256_cmpeq_epi32(p[3], first)));
+    if (_mm256_movemask_epi8(same) == -1 && hiddenBits == 0) {
+      const uint8 a = src[0];
+      uint32 rgb = 0;
+      for (int c = 1; c <= 3; ++c) rgb = rgb << 8 | (a == 255 ? src[c] : ZebBitmapData::Composite(a, src[c]));
+      MarkUniformBlock(i, UniformCode(false, rgb, bins), out);
+      anyUsable = byte16;
+      continue;
+    }
+    // Alpha and red of each pixel in 16-bit lanes, two pairs of eights.
+    const __m256i alphaRed[2] = {
+        _mm256_packus_epi32(_mm256_and_si256(p[0], low16), _mm256_and_si256(p[1], low16)),
+        _mm256_packus_epi32(_mm256_and_si256(p[2], low16), _mm256_and_si256(p[3], low16))};
+    const __m256i alpha[2] = {_mm256_and_si256(alphaRed[0], byte16), _mm256_and_si256(alphaRed[1], byte16)};
+    const __m256i partial = _mm256_or_si256(_mm256_xor_si256(alpha[0], byte16), _mm256_xor_si256(alpha[1], byte16));
+    const bool translucent = !_mm256_testz_si256(partial, partial);
+    for (int k = 0; k < 2; ++k) {
+      const __m256i p0 = p[2 * k], p1 = p[2 * k + 1];
+      __m256i r, g, b;
+      if (translucent) {
+        __m256i channel[2][3];
+        for (int j = 0; j < 2; ++j) {
+          const __m256i q = p[2 * k + j];
+          const __m256 a = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(q, low8)), full);
+          const __m256 white = _mm256_mul_ps(_mm256_sub_ps(one, a), full);
+          channel[j][0] = Composite8(_mm256_and_si256(_mm256_srli_epi32(q, 8), low8), a, white);
+          channel[j][1] = Composite8(_mm256_and_si256(_mm256_srli_epi32(q, 16), low8), a, white);
+          channel[j][2] = Composite8(_mm256_srli_epi32(q, 24), a, white);
+        }
+        r = _mm256_packus_epi32(channel[0][0], channel[1][0]);
+        g = _mm256_packus_epi32(channel[0][1], channel[1][1]);
+        b = _mm256_packus_epi32(channel[0][2], channel[1][2]);
+      } else {
+        r = _mm256_srli_epi16(alphaRed[k], 8);
+        const __m256i greenBlue = _mm256_packus_epi32(_mm256_srli_epi32(p0, 16), _mm256_srli_epi32(p1, 16));
+        g = _mm256_and_si256(greenBlue, byte16);
+        b = _mm256_srli_epi16(greenBlue, 8);
+      }
+      __m256i unusable = _mm256_cmpeq_epi16(alpha[k], zero);
+      if (msk != nullptr) unusable = _mm256_or_si256(unusable, _mm256_cmpeq_epi16(Widen16(msk + 16 * k), zero));
+      anyUsable = _mm256_or_si256(anyUsable, _mm256_andnot_si256(unusable, byte16));
+      BinSixteen(r, g, b, unusable, v128, i + 16 * k, out);
+    }
+  }
+  return !_mm256_testz_si256(anyUsable, anyUsable);
+}
+
+// Whether any of count four-byte pixels has an alpha byte above 0.
+__attribute__((target("avx2"))) bool AnyAlpha(const uint8* pixels, uint32 count) {
+  __m256i any = _mm256_setzero_si256();
+  uint32 i = 0;
+  for (; i + 8 <= count; i += 8) {
+    any = _mm256_or_si256(any, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + 4 * i)));
+  }
+  bool found = !_mm256_testz_si256(any, _mm256_set1_epi32(0xFF));
+  for (; i < count; ++i) found = found || pixels[4 * i] != 0;
+  return found;
 }
 
 // Bit j set where the code at j is the last of a run of equal codes in the
@@ -161,30 +331,27 @@ __attribute__((target("avx2"))) uint32 RunEnds(const uint32* code) {
   return ~ends | 0x80000000u;
 }
 
-// Adds the 32 codes of a block to the counters, alternating between the two
-// sets, or all at once for a block of one colour.
-inline void CountBlock(const RunCodes& codes, uint32 block, uint16* c0, uint16* c1) {
+// Adds the 32 codes of a block to the counters, all at once for a block of
+// one colour.
+inline void CountBlock(const RunCodes& codes, uint32 block, Counter* counts) {
   const uint32* const code = codes.code + block;
   if (codes.uniform & (uint32{1} << (block / RunCodes::kBlock))) {
-    c0[code[0]] = static_cast<uint16>(c0[code[0]] + RunCodes::kBlock);
+    counts[code[0]] += RunCodes::kBlock;
     return;
   }
-  for (uint32 i = 0; i < RunCodes::kBlock; i += 2) {
-    ++c0[code[i]];
-    ++c1[code[i + 1]];
-  }
+  for (uint32 i = 0; i < RunCodes::kBlock; ++i) ++counts[code[i]];
 }
 
-void CountCodesPortable(const RunCodes& codes, uint32 padded, uint16* c0, uint16* c1) {
-  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) CountBlock(codes, block, c0, c1);
+void CountCodesPortable(const RunCodes& codes, uint32 padded, Counter* counts) {
+  for (uint32 block = 0; block < padded; block += RunCodes::kBlock) CountBlock(codes, block, counts);
 }
 
 // The same, with runs of one bin (smooth pictures) added at once: increments
 // of one counter one after the other wait on each other. Where a block has
 // many runs (noise), the next seven blocks do not look for runs; probe
 // carries that count from run to run.
-__attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes, uint32 padded, uint16* c0,
-                                                           uint16* c1, uint32& probe) {
+__attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes, uint32 padded, Counter* counts,
+                                                           uint32& probe) {
   for (uint32 block = 0; block < padded; block += RunCodes::kBlock) {
     const bool uniform = codes.uniform & (uint32{1} << (block / RunCodes::kBlock));
     if (!uniform && probe == 0) {
@@ -193,8 +360,7 @@ __attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes
       if (_mm_popcnt_u32(ends) <= 8) {
         for (uint32 start = 0; ends != 0; ends &= ends - 1) {
           const uint32 end = static_cast<uint32>(__builtin_ctz(ends)) + 1;
-          uint16& counter = c0[code[end - 1]];
-          counter = static_cast<uint16>(counter + (end - start));
+          counts[code[end - 1]] += end - start;
           start = end;
         }
         continue;
@@ -202,19 +368,26 @@ __attribute__((target("avx2,popcnt"))) void CountCodesAvx2(const RunCodes& codes
       probe = 8;
     }
     if (!uniform && probe > 0) --probe;
-    CountBlock(codes, block, c0, c1);
+    CountBlock(codes, block, counts);
   }
 }
 
-// Replaces the marks of the run's codes: exact bins, and black pixels'
-// bins from the last usable pixel before them (lastUsable before the run).
-void FixMarkedCodes(const PixelRun& run, const ThemeBins& bins, uint32 lastUsable, RunCodes& codes) {
+// Replaces the marks of the run's codes: exact bins, from the colour of
+// pixel i that rgbAt(i) gives, and black pixels' bins from the last usable
+// pixel before them (lastUsable before the run).
+template <class RgbAt>
+void FixMarkedCodes(RgbAt rgbAt, const ThemeBins& bins, uint32 lastUsable, RunCodes& codes) {
   uint32* const code = codes.code;
   for (uint32 word = 0; word < PixelRun::kSize / 64; ++word) {
     for (uint64 bits = codes.MarkWord(word); bits != 0; bits &= bits - 1) {
       const uint32 i = word * 64 + static_cast<uint32>(__builtin_ctzll(bits));
       if (code[i] == kExactCode) {
-        code[i] = bins.BinOfRGB(uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]);
+        code[i] = bins.BinOfRGB(rgbAt(i));
+        continue;
+      }
+      if (code[i] < kBlackCode) {
+        code[i] = (code[i] - kSaturationCode) * (kSaturationBinCount * kBrightnessBinCount) +
+                  bins.SaturationBrightnessOfRGB(rgbAt(i));
         continue;
       }
       uint32 before = lastUsable;
@@ -237,21 +410,14 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   const PixelRunReader reader(bitmap);
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  // Two sets of 16-bit counters, for even and odd pixels, so that runs of
-  // one bin do not chain every increment on the one before; small enough
-  // to stay in L2 while the pixels stream past. They are emptied into the
-  // 32-bit totals before any of them can overflow.
-  std::vector<uint16> counts(2 * (kThemeBinCount + 1), 0);
-  uint16* const c0 = counts.data();
-  uint16* const c1 = c0 + kThemeBinCount + 1;
-  std::vector<uint32> totals(kThemeBinCount, 0);
-  uint32 sinceFlush = 0;
-  auto flush = [&] {
-    for (uint32 i = 0; i < kThemeBinCount; ++i) totals[i] += uint32{c0[i]} + c1[i];
-    std::fill(counts.begin(), counts.end(), 0);
-    sinceFlush = 0;
-  };
+  // One 32-bit counter per code (measured faster than 16-bit counters
+  // emptied before they can overflow, and than two sets for even and odd
+  // pixels: runs of one bin are added at once).
+  std::vector<Counter> counts(kThemeBinCount + 1, 0);
   PixelRun run;
+  // Snapshots are binned straight from their bytes by the vector code.
+  const ZebBitmapData* const snapshot = vector ? reader.Snapshot() : nullptr;
+  uint8 maskBytes[PixelRun::kSize];
   // The codes of the last row's run at each x, kept where the next row will
   // be compared with it: a run equal to the one above has the same codes,
   // except for the black pixels before its first usable pixel that is not
@@ -273,6 +439,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   // gives the same, black or not.
   uint32 lastUsable = 0;
   uint32 probe = 0;
+  bool lastRunUsable = true;
   for (uint32 y = 0; y < height; ++y) {
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       const uint32 count = std::min(PixelRun::kSize, width - x);
@@ -289,19 +456,44 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
           if (codes->code[i] != kSpare) codes->code[i] = black;
         }
       } else {
-        reader.Read(x, y, count, run);
         const bool keep = repeats.LooksAt(x, y + 1);
         k.row = keep ? y : ~0u;
-        k.usable = run.usable;
-        if (!run.usable) continue;
-        if (vector) {
-          BinRunAvx2(run, bins, fresh);
+        const uint64 index = uint64{y} * width + x;
+        if (snapshot != nullptr) {
+          const uint8* mask = snapshot->GetMask();
+          if (mask != nullptr) {
+            const uint32 stride = snapshot->GetMaskBytesPerPixel();
+            mask += index * stride;
+            if (stride != 1) {
+              for (uint32 i = 0; i < count; ++i) maskBytes[i] = mask[i * stride];
+              mask = maskBytes;
+            }
+          }
+          // After a run with nothing usable (a transparent area), a quick
+          // look at the alpha bytes comes first.
+          const uint8* const pixels = snapshot->GetPixels() + 4 * index;
+          k.usable = (lastRunUsable || AnyAlpha(pixels, count)) && BinSnapshotRunAvx2(pixels, mask, count, bins, fresh);
+          lastRunUsable = k.usable;
         } else {
-          BinRunPortable(run, bins, fresh);
+          reader.Read(x, y, count, run);
+          k.usable = run.usable;
+          if (run.usable) {
+            if (vector) {
+              BinRunAvx2(run, bins, fresh);
+            } else {
+              BinRunPortable(run, bins, fresh);
+            }
+          }
         }
+        if (!k.usable) continue;
         uint32 lead = 0;
         while (lead < count && (fresh.code[lead] == kSpare || fresh.code[lead] == kBlackCode)) ++lead;
-        FixMarkedCodes(run, bins, lastUsable, fresh);
+        if (snapshot != nullptr) {
+          FixMarkedCodes([&](uint32 i) { return snapshot->PixelAt(index + i) & 0xFFFFFFu; }, bins, lastUsable, fresh);
+        } else {
+          FixMarkedCodes([&](uint32 i) { return uint32{run.red[i]} << 16 | uint32{run.green[i]} << 8 | run.blue[i]; },
+                         bins, lastUsable, fresh);
+        }
         if (keep) {
           std::copy_n(fresh.code, padded, k.codes.code);
           k.codes.uniform = fresh.uniform;
@@ -309,12 +501,10 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
         }
       }
       const uint32* const code = codes->code;
-      if (sinceFlush + PixelRun::kSize > 0xFFFF) flush();
-      sinceFlush += count;
       if (vector) {
-        CountCodesAvx2(*codes, padded, c0, c1, probe);
+        CountCodesAvx2(*codes, padded, counts.data(), probe);
       } else {
-        CountCodesPortable(*codes, padded, c0, c1);
+        CountCodesPortable(*codes, padded, counts.data());
       }
       for (uint32 j = count; j-- > 0;) {
         if (code[j] != kSpare) {
@@ -324,8 +514,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
       }
     }
   }
-  flush();
-  for (uint32 i = 0; i < kThemeBinCount; ++i) raw[i] = totals[i];
+  for (uint32 i = 0; i < kThemeBinCount; ++i) raw[i] = counts[i];
 }
 
 }  // namespace tintoro

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/color/Color.h"
+#include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/PixelRun.h"
+#include "engine/extract/ThemeBins.h"
+#include "engine/extract/ZebBitmapData.h"
+
+namespace tintoro {
+namespace {
+
+// The histogram read plainly: every pixel through GetPixel and one colour
+// value, so that black pixels keep the hue and saturation before them.
+std::vector<double> PlainHistogram(const BitmapData& bitmap) {
+  std::vector<double> raw(kThemeBinCount, 0);
+  Color color(0);
+  for (uint64 y = 0; y < bitmap.GetHeight(); ++y) {
+    for (uint64 x = 0; x < bitmap.GetWidth(); ++x) {
+      const uint32 p = bitmap.GetPixel(static_cast<int32>(x), static_cast<int32>(y));
+      if ((p >> 24) == 0) continue;
+      color.SetARGB(p);
+      const ColorHSB& hsb = color.GetHSB();
+      raw[ThemeBinOfHSB(hsb.hue(), hsb.saturation(), hsb.brightness())] += 1;
+    }
+  }
+  return raw;
+}
+
+// A snapshot's bytes: pixels (alpha, red, green, blue) and a mask of
+// maskStride bytes per pixel (none when 0).
+struct Snapshot {
+  uint32 width, height, maskStride;
+  std::vector<uint8> pixels, mask;
+
+  Snapshot(uint32 w, uint32 h, uint32 stride)
+      : width(w), height(h), maskStride(stride), pixels(size_t{w} * h * 4), mask(size_t{w} * h * stride, 1) {}
+  uint8* At(uint32 x, uint32 y) { return &pixels[(size_t{y} * width + x) * 4]; }
+  void Set(uint32 x, uint32 y, uint32 argb) {
+    uint8* p = At(x, y);
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8>(argb >> (24 - 8 * k));
+  }
+  ZebBitmapData Bitmap() const {
+    return ZebBitmapData(pixels.data(), 4, maskStride == 0 ? nullptr : mask.data(), maskStride, width, height);
+  }
+};
+
+// The histogram with and without vector code equals the plain reading.
+void ExpectPlainHistogram(const Snapshot& s, const std::string& what) {
+  const ZebBitmapData bitmap = s.Bitmap();
+  const std::vector<double> want = PlainHistogram(bitmap);
+  const bool saved = ExtractorVectorCode();
+  for (bool vector : {true, false}) {
+    SetExtractorVectorCode(vector);
+    std::vector<double> raw(kThemeBinCount, -1);
+    BuildThemeHistogram(bitmap, raw.data());
+    uint32 wrong = 0;
+    for (uint32 i = 0; i < kThemeBinCount; ++i) {
+      if (raw[i] != want[i] && ++wrong <= 3) {
+        ADD_FAILURE() << what << ", vector " << vector << ": bin " << i << " has " << raw[i] << ", not " << want[i];
+      }
+    }
+  }
+  SetExtractorVectorCode(saved);
+}
+
+// Every alpha with every channel value, in each channel in turn, the other
+// two channels fixed: composited values that differ from GetPixel's by one
+// move pixels to other bins.
+TEST(ThemeHistogramTest, EveryAlphaAndChannelPairCountsAsGetPixelSees) {
+  for (int channel = 0; channel < 3; ++channel) {
+    for (uint32 others : {0x00u, 0x80u, 0xFFu}) {
+      Snapshot s(256, 256, 0);
+      for (uint32 alpha = 0; alpha < 256; ++alpha) {
+        for (uint32 c = 0; c < 256; ++c) {
+          uint32 rgb = others << 16 | (others ^ 0x3C) << 8 | (255 - others);
+          rgb = (rgb & ~(0xFFu << (16 - 8 * channel))) | c << (16 - 8 * channel);
+          s.Set(c, alpha, alpha << 24 | rgb);
+        }
+      }
+      ExpectPlainHistogram(s, "channel " + std::to_string(channel) + " others " + std::to_string(others));
+    }
+  }
+}
+
+// Random pixels of every kind (opaque, translucent, transparent, black),
+// alone and in flat patches, with and without masks of one or more bytes per
+// pixel, on rows that end inside a vector block.
+TEST(ThemeHistogramTest, RandomSnapshotsCountAsThePlainReading) {
+  struct Case {
+    uint32 width, height, maskStride;
+    int translucentPercent, transparentPercent, blackPercent;
+    uint32 patch;       // side of flat patches; 1 for none
+    uint32 clearEvery;  // rows y with y % clearEvery == 1 wholly transparent; 0 for none
+  } cases[] = {
+      {1, 40, 0, 0, 0, 0, 1, 0},       {31, 17, 0, 0, 0, 10, 1, 0},    {33, 9, 1, 30, 10, 5, 1, 0},
+      {700, 12, 0, 0, 0, 0, 1, 0},     {700, 12, 1, 50, 20, 5, 1, 0},  {517, 20, 3, 50, 20, 5, 1, 0},
+      {1030, 8, 1, 100, 0, 0, 1, 0},   {300, 40, 1, 40, 20, 10, 8, 0}, {600, 50, 0, 20, 20, 20, 32, 0},
+      {600, 50, 2, 20, 20, 20, 40, 0}, {64, 64, 0, 0, 100, 0, 1, 0},   {96, 30, 1, 0, 0, 100, 16, 0},
+      {1100, 12, 0, 10, 0, 10, 1, 2},  {700, 20, 1, 0, 0, 30, 8, 3},   {37, 30, 0, 50, 0, 0, 1, 2},
+      {37, 200, 0, 0, 97, 0, 1, 2},
+  };
+  std::mt19937 rng(77);
+  for (const Case& c : cases) {
+    Snapshot s(c.width, c.height, c.maskStride);
+    auto percent = [&](int p) { return static_cast<int>(rng() % 100) < p; };
+    const uint32 across = (c.width + c.patch - 1) / c.patch;
+    std::vector<int64> patchColour(size_t{across} * ((c.height + c.patch - 1) / c.patch), -1);
+    for (uint32 y = 0; y < c.height; ++y) {
+      for (uint32 x = 0; x < c.width; ++x) {
+        int64& colour = patchColour[y / c.patch * across + x / c.patch];
+        if (c.patch == 1 || colour < 0) {
+          const uint32 alpha = percent(c.transparentPercent) ? 0 : percent(c.translucentPercent) ? 1 + rng() % 254 : 255;
+          const uint32 rgb = percent(c.blackPercent) ? 0 : rng() & 0xFFFFFF;
+          colour = alpha << 24 | rgb;
+        }
+        const bool clear = c.clearEvery != 0 && y % c.clearEvery == 1;
+        s.Set(x, y, clear ? static_cast<uint32>(colour) & 0xFFFFFF : static_cast<uint32>(colour));
+      }
+    }
+    for (size_t i = 0; i < s.mask.size(); ++i) s.mask[i] = percent(15) ? 0 : static_cast<uint8>(1 + rng() % 255);
+    ExpectPlainHistogram(s, "width " + std::to_string(c.width) + " mask " + std::to_string(c.maskStride) +
+                                " patch " + std::to_string(c.patch));
+  }
+}
+
+}  // namespace
+}  // namespace tintoro
