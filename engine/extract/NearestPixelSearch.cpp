@@ -6,8 +6,10 @@
 #include <limits>
 #include <vector>
 
+#include "engine/extract/BlockBoxes.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
+#include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
 namespace {
@@ -18,6 +20,8 @@ constexpr int32 kCloseEnough = 12;
 // kEmpty says that the run has no usable pixel.
 constexpr int32 kSaturated = 0xFFFE;
 constexpr int32 kEmpty = 0xFFFF;
+// Pixels per pass step: one set of block boxes.
+constexpr uint32 kRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
 
 int32 SquaredDistance(const PixelRun& run, uint32 i, const std::array<int32, 3>& t) {
   const int32 dr = run.red[i] - t[0];
@@ -113,6 +117,7 @@ struct Search {
   int32 best = kNone;
   SamplePoint point{0, 0};
   bool done = false;
+  uint32 hopeful = 0;  // blocks of the current step that may hold a closer pixel
 };
 
 // Walks the run in order as the plain search does, from a run whose
@@ -152,6 +157,33 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
   }
 }
 
+// Block boxes, read straight from a snapshot's bytes, where they pay:
+// where two steps in a row at some x had boxes that ruled out no block
+// (noise, translucent pictures), only every 4th row reads them there.
+class BlockBoxTrials {
+ public:
+  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : misses_(width / kRun + 1, 0) {
+    const auto* zeb = dynamic_cast<const ZebBitmapData*>(&bitmap);
+    if (zeb != nullptr && zeb->GetBytesPerPixel() == 4) pixels_ = zeb->GetPixels();
+  }
+
+  // The packed pixels of the step at (x, y) where its boxes are worth
+  // reading, else null.
+  const uint8* PixelsToBox(uint32 x, uint32 y, uint32 width) const {
+    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 4 != 0)) return nullptr;
+    return pixels_ + (uint64{y} * width + x) * 4;
+  }
+
+  void Note(uint32 x, bool ruledOut) {
+    uint8& misses = misses_[x / kRun];
+    misses = ruledOut ? 0 : static_cast<uint8>(std::min(misses + 1, 2));
+  }
+
+ private:
+  const uint8* pixels_ = nullptr;
+  std::vector<uint8> misses_;
+};
+
 }  // namespace
 
 void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
@@ -171,23 +203,47 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
   PixelRun run;
+  BlockBoxes boxes;
+  BlockBoxTrials trials(bitmap, width);
   std::size_t open = searches.size();
   RowRepeats repeats(reader, width);
   for (uint32 y = 0; y < height && open > 0; ++y) {
-    for (uint32 x = 0; x < width && open > 0; x += PixelRun::kSize) {
-      const uint32 count = std::min(PixelRun::kSize, width - x);
+    for (uint32 x = 0; x < width && open > 0; x += kRun) {
+      const uint32 count = std::min(kRun, width - x);
+      const uint32 all = RowRepeats::AllBlocks(count);
+      uint32 hopeful = all;
+      for (Search& s : searches) s.hopeful = all;
+      // Pictures are mostly smooth: a block's colour box often rules it
+      // out before it is decoded.
+      if (const uint8* pixels = trials.PixelsToBox(x, y, width)) {
+        ReadBlockBoxes(pixels, count, vector, boxes);
+        hopeful = 0;
+        for (Search& s : searches) {
+          s.hopeful = s.done ? 0 : BoxesMayImprove(boxes, s.target, s.best, vector);
+          hopeful |= s.hopeful;
+        }
+        trials.Note(x, hopeful != all);
+      }
       // A block equal to the one above holds no pixel closer than the ones
       // already seen there (flat areas, repeated rows).
-      const uint32 fresh = RowRepeats::AllBlocks(count) & ~repeats.SameAsAbove(x, y, count);
-      if (fresh == 0) continue;
-      reader.Read(x, y, count, run);
-      if (!run.usable) continue;
-      // Rows of pictures are mostly smooth: a run's colour box often rules
-      // the whole run out.
-      for (Search& s : searches) {
-        if (s.done || !BoxMayImprove(run, s.target, s.best)) continue;
-        Scan(run, x, y, vector, fresh, s);
-        if (s.done) --open;
+      if (hopeful != 0) hopeful &= ~repeats.SameAsAbove(x, y, count);
+      // Only the spans of hopeful blocks are decoded, at most a run at a time.
+      for (uint32 left = hopeful; left != 0 && open > 0;) {
+        const uint32 first = static_cast<uint32>(__builtin_ctz(left));
+        const uint32 length = std::min(static_cast<uint32>(__builtin_ctz(~(left >> first) | 0x10000u)), 16u);
+        const uint32 span = (length == 32 ? ~0u : (uint32{1} << length) - 1) << first;
+        left &= ~span;
+        const uint32 begin = first * BlockBoxes::kBlock;
+        reader.Read(x + begin, y, std::min(length * BlockBoxes::kBlock, count - begin), run);
+        if (!run.usable) continue;
+        // Rows of pictures are mostly smooth: a run's colour box often rules
+        // the whole run out.
+        for (Search& s : searches) {
+          const uint32 blocks = (s.hopeful & span) >> first;
+          if (s.done || blocks == 0 || !BoxMayImprove(run, s.target, s.best)) continue;
+          Scan(run, x + begin, y, vector, blocks, s);
+          if (s.done) --open;
+        }
       }
     }
   }
