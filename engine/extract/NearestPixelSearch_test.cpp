@@ -214,9 +214,7 @@ std::vector<std::array<int32, 3>> RandomTargets(std::mt19937& rng, const Picture
   return targets;
 }
 
-void ExpectPlainAnswers(const Picture& pic, const std::vector<std::array<int32, 3>>& targets) {
-  const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.empty() ? nullptr : pic.mask.data(), pic.maskStride,
-                             pic.width, pic.height);
+void ExpectPlainAnswers(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets) {
   BothPaths([&](bool) {
     std::vector<SamplePoint> points;
     FindNearestPixels(bitmap, targets, points);
@@ -228,6 +226,12 @@ void ExpectPlainAnswers(const Picture& pic, const std::vector<std::array<int32, 
       EXPECT_EQ(points[i].y, want.y) << "target " << i;
     }
   });
+}
+
+void ExpectPlainAnswers(const Picture& pic, const std::vector<std::array<int32, 3>>& targets) {
+  const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.empty() ? nullptr : pic.mask.data(), pic.maskStride,
+                             pic.width, pic.height);
+  ExpectPlainAnswers(bitmap, targets);
 }
 
 // Kinds of picture: smooth, where the boxes rule most blocks out; noise and
@@ -357,17 +361,7 @@ class Checkerboard final : public BitmapData {
 
 TEST(NearestPixelSearchTest, OtherBitmapsMatchPlainReading) {
   const Checkerboard bitmap;
-  const std::vector<std::array<int32, 3>> targets = {{10, 120, 0x33}, {255, 255, 255}, {3, 0, 0}, {200, 41, 50}};
-  BothPaths([&](bool) {
-    std::vector<SamplePoint> points;
-    FindNearestPixels(bitmap, targets, points);
-    ASSERT_EQ(points.size(), targets.size());
-    for (size_t i = 0; i < targets.size(); ++i) {
-      const SamplePoint want = PlainNearest(bitmap, targets[i]);
-      EXPECT_EQ(points[i].x, want.x);
-      EXPECT_EQ(points[i].y, want.y);
-    }
-  });
+  ExpectPlainAnswers(bitmap, {{10, 120, 0x33}, {255, 255, 255}, {3, 0, 0}, {200, 41, 50}});
 }
 
 }  // namespace
