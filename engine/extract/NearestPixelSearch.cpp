@@ -115,6 +115,7 @@ int32 ChannelLimit(int32 best) {
 struct Search {
   std::array<int32, 3> target;
   int32 best = kNone;
+  int32 limit = 255;  // ChannelLimit(best)
   SamplePoint point{0, 0};
   bool done = false;
   uint32 hopeful = 0;  // blocks of the current step that may hold a closer pixel
@@ -128,6 +129,7 @@ void WalkRun(const PixelRun& run, uint32 begin, uint32 end, uint32 x, uint32 y, 
     const int32 d = SquaredDistance(run, i, s.target);
     if (d < s.best) {
       s.best = d;
+      s.limit = ChannelLimit(d);
       s.point = {x + i, y};
       if (d <= kCloseEnough) {
         s.done = true;
@@ -141,7 +143,7 @@ void WalkRun(const PixelRun& run, uint32 begin, uint32 end, uint32 x, uint32 y, 
 // vector code only walks the 32-pixel blocks that can hold one, among the
 // fresh ones (bit per block).
 void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Search& s) {
-  uint32 blocks = vector ? BlocksWithinAvx2(run, s.target, ChannelLimit(s.best)) & fresh : 1;
+  uint32 blocks = vector ? BlocksWithinAvx2(run, s.target, s.limit) & fresh : 1;
   const uint32 blockSize = vector ? 32 : run.padded;
   while (blocks != 0 && !s.done) {
     const uint32 begin = static_cast<uint32>(__builtin_ctz(blocks)) * blockSize;
@@ -227,11 +229,19 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
       // A block equal to the one above holds no pixel closer than the ones
       // already seen there (flat areas, repeated rows).
       if (hopeful != 0) hopeful &= ~repeats.SameAsAbove(x, y, count);
-      // Only the spans of hopeful blocks are decoded, at most a run at a time.
+      // Only spans of hopeful blocks are decoded, at most a run at a time;
+      // short gaps are decoded with them, as a read has its own cost.
       for (uint32 left = hopeful; left != 0 && open > 0;) {
         const uint32 first = static_cast<uint32>(__builtin_ctz(left));
-        const uint32 length = std::min(static_cast<uint32>(__builtin_ctz(~(left >> first) | 0x10000u)), 16u);
-        const uint32 span = (length == 32 ? ~0u : (uint32{1} << length) - 1) << first;
+        const uint32 most = std::min(first + PixelRun::kSize / BlockBoxes::kBlock, BlockBoxes::kBlocks);
+        uint32 end = first + 1;
+        while (end < most) {
+          const uint32 next = left >> end & 0xF;
+          if (next == 0) break;
+          end = std::min(end + static_cast<uint32>(__builtin_ctz(next)) + 1, most);
+        }
+        const uint32 length = end - first;
+        const uint32 span = ((uint32{1} << length) - 1) << first;
         left &= ~span;
         const uint32 begin = first * BlockBoxes::kBlock;
         reader.Read(x + begin, y, std::min(length * BlockBoxes::kBlock, count - begin), run);
