@@ -13,7 +13,9 @@ constexpr uint32 kBlock = BlockBoxes::kBlock;
 constexpr uint32 kBlocks = BlockBoxes::kBlocks;
 
 // A block's box as packed dwords (byte 0: unusable, then red, green, blue),
-// from the least and the greatest of each byte of its pixels.
+// from the least and the greatest of each byte of its pixels. Compositing
+// over white gives at least c - 1 for a channel c (only rounding takes it
+// below c), at most 255.
 void BoxFromBytes(uint32 least, uint32 most, uint32& low, uint32& high) {
   if ((least & 0xFF) == 255) {
     low = least & ~0xFFu;
@@ -22,6 +24,10 @@ void BoxFromBytes(uint32 least, uint32 most, uint32& low, uint32& high) {
     low = high = 0xFFFFFFFFu;
   } else {
     low = 0;
+    for (int c = 1; c < 4; ++c) {
+      const uint32 v = least >> (8 * c) & 0xFF;
+      low |= (v == 0 ? 0 : v - 1) << (8 * c);
+    }
     high = 0xFFFFFF00u;
   }
 }
@@ -129,6 +135,7 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
   const Most most;
   const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
   const __m256i anyColour = _mm256_set1_epi32(static_cast<int32>(0xFFFFFF00u));
+  const __m256i belowOne = _mm256_set1_epi32(0x01010100);
   const __m256i zero = _mm256_setzero_si256();
   alignas(32) uint32 lows[kBlocks], highs[kBlocks];
   uint32 b = 0;
@@ -145,8 +152,8 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
     const __m256i mostBytes = FoldEach(high, most);
     const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
     const __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
-    const __m256i boxLow =
-        _mm256_or_si256(_mm256_and_si256(opaque, _mm256_andnot_si256(alphaSlot, leastBytes)), empty);
+    const __m256i colours = _mm256_andnot_si256(alphaSlot, leastBytes);
+    const __m256i boxLow = _mm256_or_si256(_mm256_blendv_epi8(_mm256_subs_epu8(colours, belowOne), colours, opaque), empty);
     const __m256i boxHigh =
         _mm256_or_si256(_mm256_blendv_epi8(anyColour, _mm256_andnot_si256(alphaSlot, mostBytes), opaque), empty);
     _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), boxLow);

@@ -26,8 +26,9 @@ struct BlockBoxes {
 };
 
 // The boxes of a run of count (1..kBlock * kBlocks) packed pixels: exact
-// where a block's pixels are all opaque (alpha 255), 0 .. 255 where some are
-// translucent (compositing moves them), unusable (bounds 255) where all are
+// where a block's pixels are all opaque (alpha 255), least channel - 1 .. 255
+// where some are translucent (compositing over white only raises a channel,
+// but for rounding), unusable (bounds 255) where all are
 // transparent or the block lies past the count. Masks only hide more
 // pixels, so they are not read. Reads nothing past the count.
 void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes);

@@ -73,6 +73,10 @@ std::vector<uint8> MakeRun(std::mt19937& rng, uint32 count, int kind) {
         p[0] = 255;
         for (int c = 1; c < 4; ++c) p[c] = static_cast<uint8>((base + i / (c + 2)) & 0xFF);
         break;
+      case 2:  // bright under any alpha, where rounding takes white to 254
+        p[0] = static_cast<uint8>(1 + Random(rng, 255));
+        for (int c = 1; c < 4; ++c) p[c] = static_cast<uint8>(i / 32 % 2 == 0 ? 255 : 200 + Random(rng, 56));
+        break;
       default:  // any alpha, whole blocks of 0, 255 or one odd pixel
         const uint32 block = i / BlockBoxes::kBlock;
         const uint32 mode = (block * 7 + base) % 4;
@@ -84,11 +88,21 @@ std::vector<uint8> MakeRun(std::mt19937& rng, uint32 count, int kind) {
   return run;
 }
 
+// What the boxes of translucent blocks rely on, for every alpha and channel.
+TEST(BlockBoxesTest, CompositingLowersNoChannelByMoreThanOne) {
+  for (int alpha = 1; alpha < 256; ++alpha) {
+    for (int c = 0; c < 256; ++c) {
+      ASSERT_GE(ZebBitmapData::Composite(static_cast<uint8>(alpha), static_cast<uint8>(c)), c - 1)
+          << "alpha " << alpha << " channel " << c;
+    }
+  }
+}
+
 TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
   std::mt19937 rng(7);
   const uint32 counts[] = {1, 2, 31, 32, 33, 255, 256, 257, 500, 511, 512, 513, 1000, 1023, 1024};
   for (uint32 count : counts) {
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < 4; ++kind) {
       for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("count " + std::to_string(count) + " kind " + std::to_string(kind));
         const std::vector<uint8> run = MakeRun(rng, count, kind);
