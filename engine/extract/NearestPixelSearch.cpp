@@ -115,7 +115,7 @@ int32 ChannelLimit(int32 best) {
 struct Search {
   std::array<int32, 3> target;
   int32 best = kNone;
-  int32 limit = 255;  // ChannelLimit(best)
+  int32 limit = 255;  // ChannelLimit(best) while not done
   SamplePoint point{0, 0};
   bool done = false;
   uint32 hopeful = 0;  // blocks of the current step that may hold a closer pixel
@@ -129,12 +129,12 @@ void WalkRun(const PixelRun& run, uint32 begin, uint32 end, uint32 x, uint32 y, 
     const int32 d = SquaredDistance(run, i, s.target);
     if (d < s.best) {
       s.best = d;
-      s.limit = ChannelLimit(d);
       s.point = {x + i, y};
       if (d <= kCloseEnough) {
         s.done = true;
         return;
       }
+      s.limit = ChannelLimit(d);
     }
   }
 }
