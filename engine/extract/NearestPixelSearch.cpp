@@ -159,9 +159,10 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
   }
 }
 
-// Block boxes, read straight from a snapshot's bytes, where they pay:
-// where two steps in a row at some x had boxes that ruled out no block
-// (noise, translucent pictures), only every 4th row reads them there.
+// Block boxes, read straight from a snapshot's bytes, where they pay: where
+// two steps in a row at some x had boxes that ruled out less than half of
+// the blocks (noise, translucent pictures: decoding the rest costs more
+// than the boxes save), only every 8th row reads them there.
 class BlockBoxTrials {
  public:
   BlockBoxTrials(const BitmapData& bitmap, uint32 width) : misses_(width / kRun + 1, 0) {
@@ -172,13 +173,14 @@ class BlockBoxTrials {
   // The packed pixels of the step at (x, y) where its boxes are worth
   // reading, else null.
   const uint8* PixelsToBox(uint32 x, uint32 y, uint32 width) const {
-    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 4 != 0)) return nullptr;
+    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 8 != 0)) return nullptr;
     return pixels_ + (uint64{y} * width + x) * 4;
   }
 
-  void Note(uint32 x, bool ruledOut) {
+  void Note(uint32 x, uint32 all, uint32 hopeful) {
     uint8& misses = misses_[x / kRun];
-    misses = ruledOut ? 0 : static_cast<uint8>(std::min(misses + 1, 2));
+    const bool paid = 2 * __builtin_popcount(all & ~hopeful) >= __builtin_popcount(all);
+    misses = paid ? 0 : static_cast<uint8>(std::min(misses + 1, 2));
   }
 
  private:
@@ -224,7 +226,7 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
           s.hopeful = s.done ? 0 : BoxesMayImprove(boxes, s.target, s.best, vector);
           hopeful |= s.hopeful;
         }
-        trials.Note(x, hopeful != all);
+        trials.Note(x, all, hopeful);
       }
       // A block equal to the one above holds no pixel closer than the ones
       // already seen there (flat areas, repeated rows).
