@@ -162,10 +162,11 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
 // Block boxes, read straight from a snapshot's bytes, where they pay: where
 // two steps in a row at some x had boxes that ruled out less than half of
 // the blocks (noise, translucent pictures: decoding the rest costs more
-// than the boxes save), only every 8th row reads them there.
+// than the boxes save), only every 16th row reads them there. Every x starts
+// so, as the first pixels seen leave every box hopeful.
 class BlockBoxTrials {
  public:
-  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : misses_(width / kRun + 1, 0) {
+  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : misses_(width / kRun + 1, 2) {
     const auto* zeb = dynamic_cast<const ZebBitmapData*>(&bitmap);
     if (zeb != nullptr && zeb->GetBytesPerPixel() == 4) pixels_ = zeb->GetPixels();
   }
@@ -173,7 +174,7 @@ class BlockBoxTrials {
   // The packed pixels of the step at (x, y) where its boxes are worth
   // reading, else null.
   const uint8* PixelsToBox(uint32 x, uint32 y, uint32 width) const {
-    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 8 != 0)) return nullptr;
+    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 16 != 0)) return nullptr;
     return pixels_ + (uint64{y} * width + x) * 4;
   }
 
