@@ -79,6 +79,17 @@ uint32 BoxesMayImprovePortable(const BlockBoxes& boxes, const std::array<int32, 
   return bits;
 }
 
+void BoxBoundsPortable(const BlockBoxes& boxes, const std::array<int32, 3>& target, uint16* bounds) {
+  for (uint32 b = 0; b < kBlocks; ++b) {
+    int32 d = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int32 gap = std::max({boxes.low[c][b] - target[c], target[c] - boxes.high[c][b], 0});
+      d += gap * gap;
+    }
+    bounds[b] = boxes.unusable[b] != 0 ? kNoBound : static_cast<uint16>(std::min<int32>(d, kSaturatedBound));
+  }
+}
+
 __attribute__((target("avx2"))) inline __m256i Load(const uint8* p) {
   return _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
 }
@@ -204,7 +215,41 @@ __attribute__((target("avx2"))) uint32 BoxesMayImproveAvx2(const BlockBoxes& box
   return static_cast<uint32>(_mm256_movemask_epi8(bits)) & near;
 }
 
+__attribute__((target("avx2"))) inline __m128i Half(__m256i v, int h) {
+  return h == 0 ? _mm256_castsi256_si128(v) : _mm256_extracti128_si256(v, 1);
+}
+
+// Sixteen blocks at a time in saturating 16-bit lanes.
+__attribute__((target("avx2"))) void BoxBoundsAvx2(const BlockBoxes& boxes, const std::array<int32, 3>& target,
+                                                   uint16* bounds) {
+  __m256i gap[3];
+  for (int c = 0; c < 3; ++c) {
+    const __m256i t = _mm256_set1_epi8(static_cast<char>(target[c]));
+    gap[c] = _mm256_or_si256(_mm256_subs_epu8(Load(boxes.low[c]), t), _mm256_subs_epu8(t, Load(boxes.high[c])));
+  }
+  const __m256i saturated = _mm256_set1_epi16(static_cast<int16>(kSaturatedBound));
+  const __m256i unusable = Load(boxes.unusable);
+  for (int h = 0; h < 2; ++h) {
+    __m256i d = _mm256_setzero_si256();
+    for (int c = 0; c < 3; ++c) {
+      const __m256i g = _mm256_cvtepu8_epi16(Half(gap[c], h));
+      d = _mm256_adds_epu16(d, _mm256_mullo_epi16(g, g));
+    }
+    // Unusable bytes (0xFF) widen to all ones: kNoBound.
+    d = _mm256_or_si256(_mm256_min_epu16(d, saturated), _mm256_cvtepi8_epi16(Half(unusable, h)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bounds + 16 * h), d);
+  }
+}
+
 }  // namespace
+
+void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool vector, uint16* bounds) {
+  if (vector) {
+    BoxBoundsAvx2(boxes, target, bounds);
+  } else {
+    BoxBoundsPortable(boxes, target, bounds);
+  }
+}
 
 void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes) {
   if (vector) {

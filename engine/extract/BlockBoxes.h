@@ -38,4 +38,12 @@ void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& 
 // a pixel closer than best may be.
 uint32 BoxesMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& target, int32 best, bool vector);
 
+// Per block b: the sum of the squared gaps between its box and the target,
+// at most kSaturatedBound (still a lower bound of every usable pixel's
+// squared distance), kNoBound where the block has no usable pixel.
+constexpr uint16 kSaturatedBound = 0xFFFE;
+constexpr uint16 kNoBound = 0xFFFF;
+void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool vector,
+               uint16 bounds[BlockBoxes::kBlocks]);
+
 }  // namespace tintoro

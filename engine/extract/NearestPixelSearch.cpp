@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -159,6 +160,12 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
   }
 }
 
+// The packed pixels of a snapshot with 4 bytes per pixel, else null.
+const uint8* SnapshotPixels(const BitmapData& bitmap) {
+  const auto* zeb = dynamic_cast<const ZebBitmapData*>(&bitmap);
+  return zeb != nullptr && zeb->GetBytesPerPixel() == 4 ? zeb->GetPixels() : nullptr;
+}
+
 // Block boxes, read straight from a snapshot's bytes, where they pay: where
 // two steps in a row at some x had boxes that ruled out less than half of
 // the blocks (noise, translucent pictures: decoding the rest costs more
@@ -166,10 +173,7 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
 // so, as the first pixels seen leave every box hopeful.
 class BlockBoxTrials {
  public:
-  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : misses_(width / kRun + 1, 2) {
-    const auto* zeb = dynamic_cast<const ZebBitmapData*>(&bitmap);
-    if (zeb != nullptr && zeb->GetBytesPerPixel() == 4) pixels_ = zeb->GetPixels();
-  }
+  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : pixels_(SnapshotPixels(bitmap)), misses_(width / kRun + 1, 2) {}
 
   // The packed pixels of the step at (x, y) where its boxes are worth
   // reading, else null.
@@ -185,9 +189,251 @@ class BlockBoxTrials {
   }
 
  private:
-  const uint8* pixels_ = nullptr;
+  const uint8* pixels_;
   std::vector<uint8> misses_;
 };
+
+// The search in row order over rows first .. last - 1, for the searches
+// not done; each search ends at its first pixel close enough.
+class RowScan {
+ public:
+  RowScan(const BitmapData& bitmap, const PixelRunReader& reader, bool vector)
+      : reader_(reader),
+        width_(static_cast<uint32>(bitmap.GetWidth())),
+        vector_(vector),
+        trials_(bitmap, width_),
+        repeats_(reader, width_) {}
+
+  void Rows(uint32 first, uint32 last, std::vector<Search>& searches) {
+    std::size_t open = 0;
+    for (const Search& s : searches) open += s.done ? 0 : 1;
+    for (uint32 y = first; y < last && open > 0; ++y) {
+      for (uint32 x = 0; x < width_ && open > 0; x += kRun) open = Step(x, y, searches, open);
+    }
+  }
+
+ private:
+  // The run of the row at (x, y); returns how many searches are left open.
+  std::size_t Step(uint32 x, uint32 y, std::vector<Search>& searches, std::size_t open) {
+    const uint32 count = std::min(kRun, width_ - x);
+    const uint32 all = RowRepeats::AllBlocks(count);
+    uint32 hopeful = all;
+    for (Search& s : searches) s.hopeful = all;
+    // Pictures are mostly smooth: a block's colour box often rules it
+    // out before it is decoded.
+    if (const uint8* pixels = trials_.PixelsToBox(x, y, width_)) {
+      ReadBlockBoxes(pixels, count, vector_, boxes_);
+      hopeful = 0;
+      for (Search& s : searches) {
+        s.hopeful = s.done ? 0 : BoxesMayImprove(boxes_, s.target, s.best, vector_);
+        hopeful |= s.hopeful;
+      }
+      trials_.Note(x, all, hopeful);
+    }
+    // A block equal to the one above holds no pixel closer than the ones
+    // already seen there (flat areas, repeated rows).
+    if (hopeful != 0) hopeful &= ~repeats_.SameAsAbove(x, y, count);
+    // Only spans of hopeful blocks are decoded, at most a run at a time;
+    // short gaps are decoded with them, as a read has its own cost.
+    for (uint32 left = hopeful; left != 0 && open > 0;) {
+      const uint32 first = static_cast<uint32>(__builtin_ctz(left));
+      const uint32 most = std::min(first + PixelRun::kSize / BlockBoxes::kBlock, BlockBoxes::kBlocks);
+      uint32 end = first + 1;
+      while (end < most) {
+        const uint32 next = left >> end & 0xF;
+        if (next == 0) break;
+        end = std::min(end + static_cast<uint32>(__builtin_ctz(next)) + 1, most);
+      }
+      const uint32 length = end - first;
+      const uint32 span = ((uint32{1} << length) - 1) << first;
+      left &= ~span;
+      const uint32 begin = first * BlockBoxes::kBlock;
+      reader_.Read(x + begin, y, std::min(length * BlockBoxes::kBlock, count - begin), run_);
+      if (!run_.usable) continue;
+      // Rows of pictures are mostly smooth: a run's colour box often rules
+      // the whole run out.
+      for (Search& s : searches) {
+        const uint32 blocks = (s.hopeful & span) >> first;
+        if (s.done || blocks == 0 || !BoxMayImprove(run_, s.target, s.best)) continue;
+        Scan(run_, x + begin, y, vector_, blocks, s);
+        if (s.done) --open;
+      }
+    }
+    return open;
+  }
+
+  const PixelRunReader& reader_;
+  const uint32 width_;
+  const bool vector_;
+  BlockBoxTrials trials_;
+  RowRepeats repeats_;
+  PixelRun run_;
+  BlockBoxes boxes_;
+};
+
+// Rows searched in row order before the boxes of the rest are read: most
+// searches of noisy pictures end there.
+constexpr uint32 kFirstRows = 64;
+
+// Bit i set where lo <= bounds[i] < hi, for 32 bounds.
+uint32 BoundsWithinPortable(const uint16* bounds, uint32 lo, uint32 hi) {
+  uint32 bits = 0;
+  for (uint32 i = 0; i < 32; ++i) bits |= uint32{bounds[i] >= lo && bounds[i] < hi} << i;
+  return bits;
+}
+
+__attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, uint32 lo, uint32 hi) {
+  // bound - lo < hi - lo, unsigned, where hi > lo.
+  const __m256i low = _mm256_set1_epi16(static_cast<int16>(lo));
+  const __m256i last = _mm256_set1_epi16(static_cast<int16>(hi - lo - 1));
+  __m256i in[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m256i d = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bounds + 16 * h)), low);
+    in[h] = _mm256_cmpeq_epi16(_mm256_min_epu16(d, last), d);
+  }
+  const __m256i bits = _mm256_permute4x64_epi64(_mm256_packs_epi16(in[0], in[1]), 0xD8);
+  return static_cast<uint32>(_mm256_movemask_epi8(bits));
+}
+
+// The search by bounds over the rows first, first + step, ... of a
+// snapshot: the boxes of all their blocks are read once for all searches
+// (buffers kept per thread). The answer is the first pixel in row order at
+// squared distance at most max(least, 12), where least is the least
+// distance of all: blocks are decoded in tiers of growing bound until the
+// tiers cover every bound below the best seen, which gives least (or shows
+// that it is 12 or less); then the blocks whose bound is within the
+// answer's distance are walked in row order. A search whose bounds rule out
+// too little (weak boxes of translucent blocks, noise) is left to the scan
+// in row order.
+class BoundSearch {
+ public:
+  BoundSearch(const uint8* pixels, const PixelRunReader& reader, uint32 width, uint32 first, uint32 height,
+              uint32 step, bool vector)
+      : reader_(reader),
+        width_(width),
+        first_(first),
+        step_(step),
+        runsPerRow_((width + kRun - 1) / kRun),
+        vector_(vector),
+        boxes_(step == 1 ? allBoxes_ : sampleBoxes_) {
+    boxes_.resize(size_t{(height - first + step - 1) / step} * runsPerRow_);
+    BlockBoxes* out = boxes_.data();
+    for (uint32 y = first; y < height; y += step) {
+      for (uint32 x = 0; x < width; x += kRun) {
+        ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, *out++);
+      }
+    }
+  }
+
+  size_t Blocks() const { return boxes_.size() * BlockBoxes::kBlocks; }
+
+  // The least squared distance over the rows and the best so far of s, or
+  // some distance of 12 or less where there is one; false where more than
+  // most blocks would be decoded.
+  bool Least(const Search& s, size_t most, int32& least) {
+    Bound(s.target);
+    int32 best = s.best;
+    size_t decoded = 0;
+    for (uint32 lo = 0, hi = 64; lo < Cap(best) && best > kCloseEnough; lo = hi, hi = 4 * hi) {
+      const uint32 top = std::min(hi, Cap(best));
+      bool over = false;
+      ForBlocksWithin(lo, top, [&](uint32 block) {
+        if (++decoded > most) {
+          over = true;
+          return true;
+        }
+        best = std::min(best, BlockLeast(block, s.target));
+        return false;
+      });
+      if (over) return false;
+      hi = top;
+    }
+    least = best;
+    return true;
+  }
+
+  // The answer of s given least from Least (over the same target, with the
+  // bounds still at hand); marks s done.
+  void Answer(Search& s, int32 least) {
+    s.done = true;
+    // The first pixel at the best above first is the earliest of all.
+    if (least == s.best) return;
+    const int32 within = std::max(least, kCloseEnough);
+    ForBlocksWithin(0, static_cast<uint32>(within) + 1, [&](uint32 block) {
+      Decode(block);
+      for (uint32 i = 0; i < run_.count; ++i) {
+        if (run_.unusable[i] == 0 && SquaredDistance(run_, i, s.target) <= within) {
+          s.best = SquaredDistance(run_, i, s.target);
+          s.point = {x_ + i, y_};
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+
+ private:
+  static uint32 Cap(int32 best) { return static_cast<uint32>(std::min(best, int32{kNoBound})); }
+
+  void Bound(const std::array<int32, 3>& t) {
+    bounds_.resize(Blocks());
+    for (size_t k = 0; k < boxes_.size(); ++k) BoxBounds(boxes_[k], t, vector_, &bounds_[k * BlockBoxes::kBlocks]);
+  }
+
+  // Calls visit(block) in row order for the blocks with lo <= bound < hi
+  // until it returns true.
+  template <class Visit>
+  void ForBlocksWithin(uint32 lo, uint32 hi, Visit visit) {
+    if (hi <= lo) return;
+    for (size_t k = 0; k < bounds_.size(); k += BlockBoxes::kBlocks) {
+      uint32 bits = vector_ ? BoundsWithinAvx2(&bounds_[k], lo, hi) : BoundsWithinPortable(&bounds_[k], lo, hi);
+      for (; bits != 0; bits &= bits - 1) {
+        if (visit(static_cast<uint32>(k) + static_cast<uint32>(__builtin_ctz(bits)))) return;
+      }
+    }
+  }
+
+  void Decode(uint32 block) {
+    const uint32 perRow = runsPerRow_ * BlockBoxes::kBlocks;
+    y_ = first_ + block / perRow * step_;
+    x_ = block % perRow * BlockBoxes::kBlock;
+    reader_.Read(x_, y_, std::min(BlockBoxes::kBlock, width_ - x_), run_);
+  }
+
+  // The least squared distance of a usable pixel of the block (kNone
+  // without one).
+  int32 BlockLeast(uint32 block, const std::array<int32, 3>& t) {
+    Decode(block);
+    if (!run_.usable) return kNone;
+    const int32 least = vector_ ? RunMinimumAvx2(run_, 0, run_.padded, t) : RunMinimumPortable(run_, 0, run_.padded, t);
+    if (least != kSaturated) return least == kEmpty ? kNone : least;
+    int32 exact = kNone;
+    for (uint32 i = 0; i < run_.count; ++i) {
+      if (run_.unusable[i] == 0) exact = std::min(exact, SquaredDistance(run_, i, t));
+    }
+    return exact;
+  }
+
+  static thread_local std::vector<BlockBoxes> allBoxes_, sampleBoxes_;
+  static thread_local std::vector<uint16> bounds_;
+
+  const PixelRunReader& reader_;
+  const uint32 width_, first_, step_, runsPerRow_;
+  const bool vector_;
+  std::vector<BlockBoxes>& boxes_;
+  PixelRun run_;
+  uint32 x_ = 0, y_ = 0;
+};
+
+thread_local std::vector<BlockBoxes> BoundSearch::allBoxes_, BoundSearch::sampleBoxes_;
+thread_local std::vector<uint16> BoundSearch::bounds_;
+
+// Rows between the rows of the sample that tells whether the search by
+// bounds pays, and the share of the sample's blocks it may decode.
+constexpr uint32 kSampleStep = 16;
+constexpr size_t kSampleShare = 32;
+// The share of all blocks the search by bounds decodes before it gives up.
+constexpr size_t kShare = 16;
 
 }  // namespace
 
@@ -207,58 +453,29 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const PixelRunReader reader(bitmap);
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  PixelRun run;
-  BlockBoxes boxes;
-  BlockBoxTrials trials(bitmap, width);
-  std::size_t open = searches.size();
-  RowRepeats repeats(reader, width);
-  for (uint32 y = 0; y < height && open > 0; ++y) {
-    for (uint32 x = 0; x < width && open > 0; x += kRun) {
-      const uint32 count = std::min(kRun, width - x);
-      const uint32 all = RowRepeats::AllBlocks(count);
-      uint32 hopeful = all;
-      for (Search& s : searches) s.hopeful = all;
-      // Pictures are mostly smooth: a block's colour box often rules it
-      // out before it is decoded.
-      if (const uint8* pixels = trials.PixelsToBox(x, y, width)) {
-        ReadBlockBoxes(pixels, count, vector, boxes);
-        hopeful = 0;
-        for (Search& s : searches) {
-          s.hopeful = s.done ? 0 : BoxesMayImprove(boxes, s.target, s.best, vector);
-          hopeful |= s.hopeful;
-        }
-        trials.Note(x, all, hopeful);
-      }
-      // A block equal to the one above holds no pixel closer than the ones
-      // already seen there (flat areas, repeated rows).
-      if (hopeful != 0) hopeful &= ~repeats.SameAsAbove(x, y, count);
-      // Only spans of hopeful blocks are decoded, at most a run at a time;
-      // short gaps are decoded with them, as a read has its own cost.
-      for (uint32 left = hopeful; left != 0 && open > 0;) {
-        const uint32 first = static_cast<uint32>(__builtin_ctz(left));
-        const uint32 most = std::min(first + PixelRun::kSize / BlockBoxes::kBlock, BlockBoxes::kBlocks);
-        uint32 end = first + 1;
-        while (end < most) {
-          const uint32 next = left >> end & 0xF;
-          if (next == 0) break;
-          end = std::min(end + static_cast<uint32>(__builtin_ctz(next)) + 1, most);
-        }
-        const uint32 length = end - first;
-        const uint32 span = ((uint32{1} << length) - 1) << first;
-        left &= ~span;
-        const uint32 begin = first * BlockBoxes::kBlock;
-        reader.Read(x + begin, y, std::min(length * BlockBoxes::kBlock, count - begin), run);
-        if (!run.usable) continue;
-        // Rows of pictures are mostly smooth: a run's colour box often rules
-        // the whole run out.
-        for (Search& s : searches) {
-          const uint32 blocks = (s.hopeful & span) >> first;
-          if (s.done || blocks == 0 || !BoxMayImprove(run, s.target, s.best)) continue;
-          Scan(run, x + begin, y, vector, blocks, s);
-          if (s.done) --open;
-        }
+  const uint8* pixels = SnapshotPixels(bitmap);
+  const uint32 first = pixels != nullptr ? std::min(height, kFirstRows) : height;
+  RowScan scan(bitmap, reader, vector);
+  scan.Rows(0, first, searches);
+  if (std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; }) && first < height) {
+    // The bounds pay where a sample of the rows shows that they rule out
+    // nearly every block.
+    std::vector<Search*> bounded;
+    {
+      BoundSearch sample(pixels, reader, width, first, height, kSampleStep, vector);
+      int32 least;
+      for (Search& s : searches) {
+        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, least)) bounded.push_back(&s);
       }
     }
+    if (!bounded.empty()) {
+      BoundSearch bounds(pixels, reader, width, first, height, 1, vector);
+      int32 least;
+      for (Search* s : bounded) {
+        if (bounds.Least(*s, bounds.Blocks() / kShare, least)) bounds.Answer(*s, least);
+      }
+    }
+    scan.Rows(first, height, searches);
   }
   points.clear();
   for (std::size_t i = 0; i < targets.size(); ++i) points.push_back(searches[searchOf[i]].point);

@@ -160,7 +160,7 @@ uint32 PlainMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& t, i
   return bits;
 }
 
-TEST(BlockBoxesTest, MayImproveMatchesThePlainTest) {
+TEST(BlockBoxesTest, MayImproveAndBoundsMatchThePlainReading) {
   std::mt19937 rng(11);
   // Bests around squares (where the channel limit changes), at the 16-bit
   // edge and beyond it.
@@ -189,6 +189,20 @@ TEST(BlockBoxesTest, MayImproveMatchesThePlainTest) {
     if (__builtin_cpu_supports("avx2")) {
       ASSERT_EQ(BoxesMayImprove(boxes, t, best, true), want) << "best " << best;
     }
+    // The bounds themselves: the squared gap sums, saturated.
+    BothPaths([&](bool vector) {
+      uint16 bounds[BlockBoxes::kBlocks];
+      BoxBounds(boxes, t, vector, bounds);
+      for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+        int32 d = 0;
+        for (int c = 0; c < 3; ++c) {
+          const int32 gap = std::max({boxes.low[c][b] - t[c], t[c] - boxes.high[c][b], 0});
+          d += gap * gap;
+        }
+        const uint16 plain = boxes.unusable[b] != 0 ? kNoBound : static_cast<uint16>(std::min(d, 0xFFFE));
+        ASSERT_EQ(bounds[b], plain) << "block " << b;
+      }
+    });
   }
 }
 
@@ -307,6 +321,29 @@ TEST(NearestPixelSearchTest, MatchesPlainReadingOnManyPictures) {
   }
 }
 
+// A picture of one colour but for the given pixels (x, y, argb).
+Picture Filled(uint32 width, uint32 height, uint32 argb, const std::vector<std::array<uint32, 3>>& pixels) {
+  Picture pic(width, height);
+  for (uint32 y = 0; y < height; ++y) {
+    for (uint32 x = 0; x < width; ++x) pic.Set(x, y, argb);
+  }
+  for (const auto& p : pixels) pic.Set(p[0], p[1], p[2]);
+  return pic;
+}
+
+// The plain reading gives want for target (so the case says what it
+// means), and the search gives the plain answers for it and for others.
+void ExpectCraftedAnswer(const Picture& pic, const std::array<int32, 3>& target, SamplePoint want,
+                         std::vector<std::array<int32, 3>> others) {
+  const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.empty() ? nullptr : pic.mask.data(), 1, pic.width,
+                             pic.height);
+  const SamplePoint plain = PlainNearest(bitmap, target);
+  ASSERT_EQ(plain.x, want.x);
+  ASSERT_EQ(plain.y, want.y);
+  others.insert(others.begin(), target);
+  ExpectPlainAnswers(pic, others);
+}
+
 TEST(NearestPixelSearchTest, CraftedAnswers) {
   // White everywhere, far from the black target; every case changes a few
   // pixels of a 1100 x 9 picture and states the answer.
@@ -330,16 +367,66 @@ TEST(NearestPixelSearchTest, CraftedAnswers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Picture pic(1100, 9);
-    for (uint32 y = 0; y < 9; ++y) {
-      for (uint32 x = 0; x < 1100; ++x) pic.Set(x, y, 0xFFFFFFFFu);
+    ExpectCraftedAnswer(Filled(1100, 9, 0xFFFFFFFFu, c.pixels), c.target, c.want, {{255, 255, 255}, {128, 128, 128}});
+  }
+}
+
+TEST(NearestPixelSearchTest, MatchesPlainReadingOnTallPictures) {
+  // Taller than the rows searched first in row order, so that the rest is
+  // searched by block bounds where they pay.
+  std::mt19937 rng(77);
+  const std::array<uint32, 2> sizes[] = {{31, 900}, {100, 400}, {513, 120}, {1100, 80}, {2049, 72}};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    for (const auto& size : sizes) {
+      for (bool masked : {false, true}) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " size " + std::to_string(size[0]) + " x " +
+                     std::to_string(size[1]) + (masked ? " masked" : ""));
+        const Picture pic = MakePicture(rng, static_cast<Kind>(kind), size[0], size[1], masked);
+        ExpectPlainAnswers(pic, RandomTargets(rng, pic, 8));
+      }
     }
-    for (const auto& p : c.pixels) pic.Set(p[0], p[1], p[2]);
-    const ZebBitmapData bitmap(pic.pixels.data(), 4, nullptr, 1, pic.width, pic.height);
-    const SamplePoint plain = PlainNearest(bitmap, c.target);
-    ASSERT_EQ(plain.x, c.want.x);
-    ASSERT_EQ(plain.y, c.want.y);
-    ExpectPlainAnswers(pic, {c.target, {255, 255, 255}, {128, 128, 128}});
+  }
+}
+
+TEST(NearestPixelSearchTest, CraftedAnswersBelowTheFirstRows) {
+  // A grey picture (squared distance 30000 from black, so that boxes rule
+  // out every untouched block) of 100 x 200; every case changes a few
+  // pixels, may mask some, and states the answer for a black target.
+  struct Case {
+    const char* name;
+    std::vector<std::array<uint32, 3>> pixels;  // x, y, argb
+    std::vector<std::array<uint32, 2>> masked;  // x, y
+    SamplePoint want;
+  };
+  const Case cases[] = {
+      {"nothing closer below the first rows", {{5, 5, 0xFF323232u}}, {}, {5, 5}},
+      {"a tie between the first rows and below: the first rows", {{5, 10, 0xFF040404u}, {7, 150, 0xFF040404u}}, {},
+       {5, 10}},
+      {"closer below the first rows: the first of a tie there",
+       {{5, 10, 0xFF040404u}, {90, 150, 0xFF030303u}, {3, 180, 0xFF030303u}}, {}, {90, 150}},
+      {"exactly 12 comes before a closer pixel", {{50, 100, 0xFF020202u}, {1, 120, 0xFF000000u}}, {}, {50, 100}},
+      {"exactly 12 after a closer pixel above it", {{6, 95, 0xFF000000u}, {50, 110, 0xFF020202u}}, {}, {6, 95}},
+      {"13 is not close enough: the closer later pixel", {{50, 100, 0xFF030200u}, {60, 190, 0xFF020200u}}, {},
+       {60, 190}},
+      {"ties at 13: the first in row order",
+       {{50, 100, 0xFF030200u}, {10, 101, 0xFF000203u}, {60, 190, 0xFF020300u}}, {}, {50, 100}},
+      {"ties in one row, in separate blocks: the leftmost",
+       {{99, 70, 0xFF050000u}, {0, 71, 0xFF000500u}, {40, 70, 0xFF030400u}}, {}, {40, 70}},
+      {"close enough after a closer pixel further down", {{10, 80, 0xFF030303u}, {5, 90, 0xFF020202u}, {6, 95, 0xFF000000u}},
+       {}, {5, 90}},
+      {"a masked pixel does not count", {{50, 100, 0xFF000000u}, {51, 100, 0xFF030303u}}, {{50, 100}}, {51, 100}},
+      {"a translucent pixel composites close", {{20, 150, 0xF0000000u}, {30, 160, 0xFF202020u}}, {}, {20, 150}},
+      {"the very last pixel exact", {{99, 199, 0xFF000000u}}, {}, {99, 199}},
+      {"the first pixel below the first rows exact", {{0, 64, 0xFF000000u}, {1, 64, 0xFF000000u}}, {}, {0, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picture pic = Filled(100, 200, 0xFF646464u, c.pixels);
+    if (!c.masked.empty()) {
+      pic.mask.assign(100 * 200, 255);
+      for (const auto& m : c.masked) pic.mask[m[1] * 100 + m[0]] = 0;
+    }
+    ExpectCraftedAnswer(pic, {0, 0, 0}, c.want, {{1, 1, 1}, {100, 100, 100}, {40, 40, 40}});
   }
 }
 
