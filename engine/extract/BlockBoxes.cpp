@@ -90,6 +90,18 @@ void BoxBoundsPortable(const BlockBoxes& boxes, const std::array<int32, 3>& targ
   }
 }
 
+RunBox BoxOfRunPortable(const BlockBoxes& boxes) {
+  RunBox box = {{255, 255, 255}, {0, 0, 0}};
+  for (uint32 b = 0; b < kBlocks; ++b) {
+    if (boxes.unusable[b] != 0) continue;
+    for (int c = 0; c < 3; ++c) {
+      box.low[c] = std::min(box.low[c], boxes.low[c][b]);
+      box.high[c] = std::max(box.high[c], boxes.high[c][b]);
+    }
+  }
+  return box;
+}
+
 __attribute__((target("avx2"))) inline __m256i Load(const uint8* p) {
   return _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
 }
@@ -241,7 +253,31 @@ __attribute__((target("avx2"))) void BoxBoundsAvx2(const BlockBoxes& boxes, cons
   }
 }
 
+// The least of the 32 bytes of v.
+__attribute__((target("avx2"))) inline uint8 LeastByte(__m256i v) {
+  __m128i m = _mm_min_epu8(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  m = _mm_min_epu8(m, _mm_srli_si128(m, 8));
+  return static_cast<uint8>(_mm_cvtsi128_si32(_mm_minpos_epu16(_mm_cvtepu8_epi16(m))));
+}
+
+// Unusable blocks (0xFF) are left out of the least low and of the least
+// complement of high.
+__attribute__((target("avx2"))) RunBox BoxOfRunAvx2(const BlockBoxes& boxes) {
+  const __m256i unusable = Load(boxes.unusable);
+  const __m256i ones = _mm256_set1_epi8(-1);
+  RunBox box;
+  for (int c = 0; c < 3; ++c) {
+    box.low[c] = LeastByte(_mm256_or_si256(Load(boxes.low[c]), unusable));
+    box.high[c] = static_cast<uint8>(255 - LeastByte(_mm256_or_si256(_mm256_xor_si256(Load(boxes.high[c]), ones), unusable)));
+  }
+  return box;
+}
+
 }  // namespace
+
+RunBox BoxOfRun(const BlockBoxes& boxes, bool vector) {
+  return vector ? BoxOfRunAvx2(boxes) : BoxOfRunPortable(boxes);
+}
 
 void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool vector, uint16* bounds) {
   if (vector) {

@@ -38,6 +38,14 @@ void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& 
 // a pixel closer than best may be.
 uint32 BoxesMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& target, int32 best, bool vector);
 
+// The box of a whole run: bounds of each channel over its usable blocks
+// (low 255, high 0 where it has none).
+struct RunBox {
+  uint8 low[3];
+  uint8 high[3];
+};
+RunBox BoxOfRun(const BlockBoxes& boxes, bool vector);
+
 // Per block b: the sum of the squared gaps between its box and the target,
 // at most kSaturatedBound (still a lower bound of every usable pixel's
 // squared distance), kNoBound where the block has no usable pixel.

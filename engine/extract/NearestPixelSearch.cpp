@@ -275,7 +275,7 @@ class RowScan {
 // searches of noisy pictures end there.
 constexpr uint32 kFirstRows = 64;
 
-// Bit i set where lo <= bounds[i] < hi, for 32 bounds.
+// Bit i set where lo <= bounds[i] < hi (lo < hi <= kNoBound), for 32 bounds.
 uint32 BoundsWithinPortable(const uint16* bounds, uint32 lo, uint32 hi) {
   uint32 bits = 0;
   for (uint32 i = 0; i < 32; ++i) bits |= uint32{bounds[i] >= lo && bounds[i] < hi} << i;
@@ -317,10 +317,12 @@ class BoundSearch {
         vector_(vector),
         boxes_(step == 1 ? allBoxes_ : sampleBoxes_) {
     boxes_.resize(size_t{(height - first + step - 1) / step} * runsPerRow_);
-    BlockBoxes* out = boxes_.data();
+    runBoxes_.resize(boxes_.size());
+    size_t k = 0;
     for (uint32 y = first; y < height; y += step) {
-      for (uint32 x = 0; x < width; x += kRun) {
-        ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, *out++);
+      for (uint32 x = 0; x < width; x += kRun, ++k) {
+        ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, boxes_[k]);
+        runBoxes_[k] = BoxOfRun(boxes_[k], vector);
       }
     }
   }
@@ -329,9 +331,10 @@ class BoundSearch {
 
   // The least squared distance over the rows and the best so far of s, or
   // some distance of 12 or less where there is one; false where more than
-  // most blocks would be decoded.
-  bool Least(const Search& s, size_t most, int32& least) {
-    Bound(s.target);
+  // most blocks would be decoded. Blocks whose bound is beyond above (a
+  // distance some pixel of the rows has) are not looked at.
+  bool Least(const Search& s, size_t most, int32 above, int32& least) {
+    Bound(s.target, Cap(std::min(s.best, std::max(above, kCloseEnough) + 1)));
     int32 best = s.best;
     size_t decoded = 0;
     for (uint32 lo = 0, hi = 64; lo < Cap(best) && best > kCloseEnough; lo = hi, hi = 4 * hi) {
@@ -359,7 +362,8 @@ class BoundSearch {
     // The first pixel at the best above first is the earliest of all.
     if (least == s.best) return;
     const int32 within = std::max(least, kCloseEnough);
-    ForBlocksWithin(0, static_cast<uint32>(within) + 1, [&](uint32 block) {
+    // Bounds saturate: a cap of kNoBound takes every usable block.
+    ForBlocksWithin(0, std::min(static_cast<uint32>(within) + 1, Cap(s.best)), [&](uint32 block) {
       Decode(block);
       for (uint32 i = 0; i < run_.count; ++i) {
         if (run_.unusable[i] == 0 && SquaredDistance(run_, i, s.target) <= within) {
@@ -375,20 +379,39 @@ class BoundSearch {
  private:
   static uint32 Cap(int32 best) { return static_cast<uint32>(std::min(best, int32{kNoBound})); }
 
-  void Bound(const std::array<int32, 3>& t) {
+  // The bounds of every block against t, and the runs that have a block
+  // bound below cap (the others hold no pixel that matters).
+  void Bound(const std::array<int32, 3>& t, uint32 cap) {
     bounds_.resize(Blocks());
-    for (size_t k = 0; k < boxes_.size(); ++k) BoxBounds(boxes_[k], t, vector_, &bounds_[k * BlockBoxes::kBlocks]);
+    live_.clear();
+    for (uint32 k = 0; k < boxes_.size(); ++k) {
+      const RunBox& run = runBoxes_[k];
+      int32 d = 0;
+      for (int c = 0; c < 3; ++c) {
+        const int32 gap = std::max({run.low[c] - t[c], t[c] - run.high[c], 0});
+        d += gap * gap;
+      }
+      // Every block's bound is at least the run's.
+      if (static_cast<uint32>(d) >= cap) continue;
+      uint16* bounds = &bounds_[size_t{k} * BlockBoxes::kBlocks];
+      BoxBounds(boxes_[k], t, vector_, bounds);
+      if (Within(bounds, 0, cap) != 0) live_.push_back(k);
+    }
   }
 
-  // Calls visit(block) in row order for the blocks with lo <= bound < hi
-  // until it returns true.
+  uint32 Within(const uint16* bounds, uint32 lo, uint32 hi) const {
+    return vector_ ? BoundsWithinAvx2(bounds, lo, hi) : BoundsWithinPortable(bounds, lo, hi);
+  }
+
+  // Calls visit(block) in row order for the blocks of the live runs with
+  // lo <= bound < hi until it returns true.
   template <class Visit>
   void ForBlocksWithin(uint32 lo, uint32 hi, Visit visit) {
     if (hi <= lo) return;
-    for (size_t k = 0; k < bounds_.size(); k += BlockBoxes::kBlocks) {
-      uint32 bits = vector_ ? BoundsWithinAvx2(&bounds_[k], lo, hi) : BoundsWithinPortable(&bounds_[k], lo, hi);
-      for (; bits != 0; bits &= bits - 1) {
-        if (visit(static_cast<uint32>(k) + static_cast<uint32>(__builtin_ctz(bits)))) return;
+    for (uint32 k : live_) {
+      const uint32 first = k * BlockBoxes::kBlocks;
+      for (uint32 bits = Within(&bounds_[first], lo, hi); bits != 0; bits &= bits - 1) {
+        if (visit(first + static_cast<uint32>(__builtin_ctz(bits)))) return;
       }
     }
   }
@@ -415,7 +438,9 @@ class BoundSearch {
   }
 
   static thread_local std::vector<BlockBoxes> allBoxes_, sampleBoxes_;
+  static thread_local std::vector<RunBox> runBoxes_;
   static thread_local std::vector<uint16> bounds_;
+  static thread_local std::vector<uint32> live_;
 
   const PixelRunReader& reader_;
   const uint32 width_, first_, step_, runsPerRow_;
@@ -427,6 +452,8 @@ class BoundSearch {
 
 thread_local std::vector<BlockBoxes> BoundSearch::allBoxes_, BoundSearch::sampleBoxes_;
 thread_local std::vector<uint16> BoundSearch::bounds_;
+thread_local std::vector<RunBox> BoundSearch::runBoxes_;
+thread_local std::vector<uint32> BoundSearch::live_;
 
 // Rows between the rows of the sample that tells whether the search by
 // bounds pays, and the share of the sample's blocks it may decode.
@@ -460,19 +487,20 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   if (std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; }) && first < height) {
     // The bounds pay where a sample of the rows shows that they rule out
     // nearly every block.
-    std::vector<Search*> bounded;
+    // The sample's least distance also bounds the least of all.
+    std::vector<std::pair<Search*, int32>> bounded;
     {
       BoundSearch sample(pixels, reader, width, first, height, kSampleStep, vector);
       int32 least;
       for (Search& s : searches) {
-        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, least)) bounded.push_back(&s);
+        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) bounded.push_back({&s, least});
       }
     }
     if (!bounded.empty()) {
       BoundSearch bounds(pixels, reader, width, first, height, 1, vector);
       int32 least;
-      for (Search* s : bounded) {
-        if (bounds.Least(*s, bounds.Blocks() / kShare, least)) bounds.Answer(*s, least);
+      for (const auto& [s, above] : bounded) {
+        if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);
       }
     }
     scan.Rows(first, height, searches);

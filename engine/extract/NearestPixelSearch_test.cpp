@@ -160,7 +160,7 @@ uint32 PlainMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& t, i
   return bits;
 }
 
-TEST(BlockBoxesTest, MayImproveAndBoundsMatchThePlainReading) {
+TEST(BlockBoxesTest, MayImproveBoundsAndRunBoxMatchThePlainReading) {
   std::mt19937 rng(11);
   // Bests around squares (where the channel limit changes), at the 16-bit
   // edge and beyond it.
@@ -201,6 +201,18 @@ TEST(BlockBoxesTest, MayImproveAndBoundsMatchThePlainReading) {
         }
         const uint16 plain = boxes.unusable[b] != 0 ? kNoBound : static_cast<uint16>(std::min(d, 0xFFFE));
         ASSERT_EQ(bounds[b], plain) << "block " << b;
+      }
+      // The run's box: over the usable blocks only.
+      const RunBox run = BoxOfRun(boxes, vector);
+      for (int c = 0; c < 3; ++c) {
+        uint8 low = 255, high = 0;
+        for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+          if (boxes.unusable[b] != 0) continue;
+          low = std::min(low, boxes.low[c][b]);
+          high = std::max(high, boxes.high[c][b]);
+        }
+        ASSERT_EQ(run.low[c], low) << "channel " << c;
+        ASSERT_EQ(run.high[c], high) << "channel " << c;
       }
     });
   }
