@@ -182,6 +182,11 @@ class BlockBoxTrials {
     return pixels_ + (uint64{y} * width + x) * 4;
   }
 
+  // Whether the boxes last ruled out enough at some x.
+  bool PayAnywhere() const {
+    return std::any_of(misses_.begin(), misses_.end(), [](uint8 misses) { return misses < 2; });
+  }
+
   void Note(uint32 x, uint32 all, uint32 hopeful) {
     uint8& misses = misses_[x / kRun];
     const bool paid = 2 * __builtin_popcount(all & ~hopeful) >= __builtin_popcount(all);
@@ -203,6 +208,8 @@ class RowScan {
         vector_(vector),
         trials_(bitmap, width_),
         repeats_(reader, width_) {}
+
+  bool BoxesPay() const { return trials_.PayAnywhere(); }
 
   void Rows(uint32 first, uint32 last, std::vector<Search>& searches) {
     std::size_t open = 0;
@@ -458,9 +465,9 @@ thread_local std::vector<uint32> BoundSearch::live_;
 // Rows between the rows of the sample that tells whether the search by
 // bounds pays, and the share of the sample's blocks it may decode.
 constexpr uint32 kSampleStep = 16;
-constexpr size_t kSampleShare = 32;
+constexpr size_t kSampleShare = 64;
 // The share of all blocks the search by bounds decodes before it gives up.
-constexpr size_t kShare = 16;
+constexpr size_t kShare = 64;
 
 }  // namespace
 
@@ -484,27 +491,36 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const uint32 first = pixels != nullptr ? std::min(height, kFirstRows) : height;
   RowScan scan(bitmap, reader, vector);
   scan.Rows(0, first, searches);
-  if (std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; }) && first < height) {
-    // The bounds pay where a sample of the rows shows that they rule out
-    // nearly every block.
-    // The sample's least distance also bounds the least of all.
+  // The bounds pay where the boxes of the first rows ruled out enough at
+  // some x (not in noise, translucent pictures), and where a sample of the
+  // rest shows that they rule out nearly every block and that the best
+  // falls below the first rows: where it does not, the scan's boxes rule
+  // out nearly every block (flat areas), so such searches only join others
+  // that read the boxes of the rest. The sample's least distance bounds the
+  // least of all.
+  if (first < height && scan.BoxesPay() &&
+      std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; })) {
     std::vector<std::pair<Search*, int32>> bounded;
+    bool falls = false;
     {
       BoundSearch sample(pixels, reader, width, first, height, kSampleStep, vector);
       int32 least;
       for (Search& s : searches) {
-        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) bounded.push_back({&s, least});
+        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) {
+          bounded.push_back({&s, least});
+          falls = falls || least < s.best;
+        }
       }
     }
-    if (!bounded.empty()) {
+    if (falls) {
       BoundSearch bounds(pixels, reader, width, first, height, 1, vector);
       int32 least;
       for (const auto& [s, above] : bounded) {
         if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);
       }
     }
-    scan.Rows(first, height, searches);
   }
+  scan.Rows(first, height, searches);
   points.clear();
   for (std::size_t i = 0; i < targets.size(); ++i) points.push_back(searches[searchOf[i]].point);
 }
