@@ -414,6 +414,10 @@ TEST(NearestPixelSearchTest, CraftedAnswersBelowTheFirstRows) {
       {"nothing closer below the first rows", {{5, 5, 0xFF323232u}}, {}, {5, 5}},
       {"a tie between the first rows and below: the first rows", {{5, 10, 0xFF040404u}, {7, 150, 0xFF040404u}}, {},
        {5, 10}},
+      // The grey (40, 40, 40) below the first rows makes the bounds pay for
+      // that target, and the others are searched with it.
+      {"a tie between the first rows and below, with another target found below",
+       {{5, 10, 0xFF040404u}, {7, 150, 0xFF040404u}, {60, 160, 0xFF282828u}}, {}, {5, 10}},
       {"closer below the first rows: the first of a tie there",
        {{5, 10, 0xFF040404u}, {90, 150, 0xFF030303u}, {3, 180, 0xFF030303u}}, {}, {90, 150}},
       {"exactly 12 comes before a closer pixel", {{50, 100, 0xFF020202u}, {1, 120, 0xFF000000u}}, {}, {50, 100}},
