@@ -304,7 +304,7 @@ __attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, ui
 
 // The search by bounds over the rows first, first + step, ... of a
 // snapshot: the boxes of all their blocks are read once for all searches
-// (buffers kept per thread). The answer is the first pixel in row order at
+// (into buffers kept per thread, so one object at a time). The answer is the first pixel in row order at
 // squared distance at most max(least, 12), where least is the least
 // distance of all: blocks are decoded in tiers of growing bound until the
 // tiers cover every bound below the best seen, which gives least (or shows
