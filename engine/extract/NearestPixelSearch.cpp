@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
+#include "engine/extract/BlockBoxes.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
+#include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
 namespace {
@@ -18,6 +21,8 @@ constexpr int32 kCloseEnough = 12;
 // kEmpty says that the run has no usable pixel.
 constexpr int32 kSaturated = 0xFFFE;
 constexpr int32 kEmpty = 0xFFFF;
+// Pixels per pass step: one set of block boxes.
+constexpr uint32 kRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
 
 int32 SquaredDistance(const PixelRun& run, uint32 i, const std::array<int32, 3>& t) {
   const int32 dr = run.red[i] - t[0];
@@ -111,8 +116,10 @@ int32 ChannelLimit(int32 best) {
 struct Search {
   std::array<int32, 3> target;
   int32 best = kNone;
+  int32 limit = 255;  // ChannelLimit(best) while not done
   SamplePoint point{0, 0};
   bool done = false;
+  uint32 hopeful = 0;  // blocks of the current step that may hold a closer pixel
 };
 
 // Walks the run in order as the plain search does, from a run whose
@@ -128,6 +135,7 @@ void WalkRun(const PixelRun& run, uint32 begin, uint32 end, uint32 x, uint32 y, 
         s.done = true;
         return;
       }
+      s.limit = ChannelLimit(d);
     }
   }
 }
@@ -136,7 +144,7 @@ void WalkRun(const PixelRun& run, uint32 begin, uint32 end, uint32 x, uint32 y, 
 // vector code only walks the 32-pixel blocks that can hold one, among the
 // fresh ones (bit per block).
 void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Search& s) {
-  uint32 blocks = vector ? BlocksWithinAvx2(run, s.target, ChannelLimit(s.best)) & fresh : 1;
+  uint32 blocks = vector ? BlocksWithinAvx2(run, s.target, s.limit) & fresh : 1;
   const uint32 blockSize = vector ? 32 : run.padded;
   while (blocks != 0 && !s.done) {
     const uint32 begin = static_cast<uint32>(__builtin_ctz(blocks)) * blockSize;
@@ -151,6 +159,315 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
     }
   }
 }
+
+// The packed pixels of a snapshot with 4 bytes per pixel, else null.
+const uint8* SnapshotPixels(const BitmapData& bitmap) {
+  const auto* zeb = dynamic_cast<const ZebBitmapData*>(&bitmap);
+  return zeb != nullptr && zeb->GetBytesPerPixel() == 4 ? zeb->GetPixels() : nullptr;
+}
+
+// Block boxes, read straight from a snapshot's bytes, where they pay: where
+// two steps in a row at some x had boxes that ruled out less than half of
+// the blocks (noise, translucent pictures: decoding the rest costs more
+// than the boxes save), only every 16th row reads them there. Every x starts
+// so, as the first pixels seen leave every box hopeful.
+class BlockBoxTrials {
+ public:
+  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : pixels_(SnapshotPixels(bitmap)), misses_(width / kRun + 1, 2) {}
+
+  // The packed pixels of the step at (x, y) where its boxes are worth
+  // reading, else null.
+  const uint8* PixelsToBox(uint32 x, uint32 y, uint32 width) const {
+    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 16 != 0)) return nullptr;
+    return pixels_ + (uint64{y} * width + x) * 4;
+  }
+
+  // Whether the boxes last ruled out enough at some x.
+  bool PayAnywhere() const {
+    return std::any_of(misses_.begin(), misses_.end(), [](uint8 misses) { return misses < 2; });
+  }
+
+  void Note(uint32 x, uint32 all, uint32 hopeful) {
+    uint8& misses = misses_[x / kRun];
+    const bool paid = 2 * __builtin_popcount(all & ~hopeful) >= __builtin_popcount(all);
+    misses = paid ? 0 : static_cast<uint8>(std::min(misses + 1, 2));
+  }
+
+ private:
+  const uint8* pixels_;
+  std::vector<uint8> misses_;
+};
+
+// The search in row order over rows first .. last - 1, for the searches
+// not done; each search ends at its first pixel close enough.
+class RowScan {
+ public:
+  RowScan(const BitmapData& bitmap, const PixelRunReader& reader, bool vector)
+      : reader_(reader),
+        width_(static_cast<uint32>(bitmap.GetWidth())),
+        vector_(vector),
+        trials_(bitmap, width_),
+        repeats_(reader, width_) {}
+
+  bool BoxesPay() const { return trials_.PayAnywhere(); }
+
+  void Rows(uint32 first, uint32 last, std::vector<Search>& searches) {
+    std::size_t open = 0;
+    for (const Search& s : searches) open += s.done ? 0 : 1;
+    for (uint32 y = first; y < last && open > 0; ++y) {
+      for (uint32 x = 0; x < width_ && open > 0; x += kRun) open = Step(x, y, searches, open);
+    }
+  }
+
+ private:
+  // The run of the row at (x, y); returns how many searches are left open.
+  std::size_t Step(uint32 x, uint32 y, std::vector<Search>& searches, std::size_t open) {
+    const uint32 count = std::min(kRun, width_ - x);
+    const uint32 all = RowRepeats::AllBlocks(count);
+    uint32 hopeful = all;
+    for (Search& s : searches) s.hopeful = all;
+    // Pictures are mostly smooth: a block's colour box often rules it
+    // out before it is decoded.
+    if (const uint8* pixels = trials_.PixelsToBox(x, y, width_)) {
+      ReadBlockBoxes(pixels, count, vector_, boxes_);
+      hopeful = 0;
+      for (Search& s : searches) {
+        s.hopeful = s.done ? 0 : BoxesMayImprove(boxes_, s.target, s.best, vector_);
+        hopeful |= s.hopeful;
+      }
+      trials_.Note(x, all, hopeful);
+    }
+    // A block equal to the one above holds no pixel closer than the ones
+    // already seen there (flat areas, repeated rows).
+    if (hopeful != 0) hopeful &= ~repeats_.SameAsAbove(x, y, count);
+    // Only spans of hopeful blocks are decoded, at most a run at a time;
+    // short gaps are decoded with them, as a read has its own cost.
+    for (uint32 left = hopeful; left != 0 && open > 0;) {
+      const uint32 first = static_cast<uint32>(__builtin_ctz(left));
+      const uint32 most = std::min(first + PixelRun::kSize / BlockBoxes::kBlock, BlockBoxes::kBlocks);
+      uint32 end = first + 1;
+      while (end < most) {
+        const uint32 next = left >> end & 0xF;
+        if (next == 0) break;
+        end = std::min(end + static_cast<uint32>(__builtin_ctz(next)) + 1, most);
+      }
+      const uint32 length = end - first;
+      const uint32 span = ((uint32{1} << length) - 1) << first;
+      left &= ~span;
+      const uint32 begin = first * BlockBoxes::kBlock;
+      reader_.Read(x + begin, y, std::min(length * BlockBoxes::kBlock, count - begin), run_);
+      if (!run_.usable) continue;
+      // Rows of pictures are mostly smooth: a run's colour box often rules
+      // the whole run out.
+      for (Search& s : searches) {
+        const uint32 blocks = (s.hopeful & span) >> first;
+        if (s.done || blocks == 0 || !BoxMayImprove(run_, s.target, s.best)) continue;
+        Scan(run_, x + begin, y, vector_, blocks, s);
+        if (s.done) --open;
+      }
+    }
+    return open;
+  }
+
+  const PixelRunReader& reader_;
+  const uint32 width_;
+  const bool vector_;
+  BlockBoxTrials trials_;
+  RowRepeats repeats_;
+  PixelRun run_;
+  BlockBoxes boxes_;
+};
+
+// Rows searched in row order before the boxes of the rest are read: most
+// searches of noisy pictures end there.
+constexpr uint32 kFirstRows = 64;
+
+// Bit i set where lo <= bounds[i] < hi (lo < hi <= kNoBound), for 32 bounds.
+uint32 BoundsWithinPortable(const uint16* bounds, uint32 lo, uint32 hi) {
+  uint32 bits = 0;
+  for (uint32 i = 0; i < 32; ++i) bits |= uint32{bounds[i] >= lo && bounds[i] < hi} << i;
+  return bits;
+}
+
+__attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, uint32 lo, uint32 hi) {
+  // bound - lo < hi - lo, unsigned, where hi > lo.
+  const __m256i low = _mm256_set1_epi16(static_cast<int16>(lo));
+  const __m256i last = _mm256_set1_epi16(static_cast<int16>(hi - lo - 1));
+  __m256i in[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m256i d = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bounds + 16 * h)), low);
+    in[h] = _mm256_cmpeq_epi16(_mm256_min_epu16(d, last), d);
+  }
+  const __m256i bits = _mm256_permute4x64_epi64(_mm256_packs_epi16(in[0], in[1]), 0xD8);
+  return static_cast<uint32>(_mm256_movemask_epi8(bits));
+}
+
+// The search by bounds over the rows first, first + step, ... of a
+// snapshot: the boxes of all their blocks are read once for all searches
+// (into buffers kept per thread, so one object at a time). The answer is the first pixel in row order at
+// squared distance at most max(least, 12), where least is the least
+// distance of all: blocks are decoded in tiers of growing bound until the
+// tiers cover every bound below the best seen, which gives least (or shows
+// that it is 12 or less); then the blocks whose bound is within the
+// answer's distance are walked in row order. A search whose bounds rule out
+// too little (weak boxes of translucent blocks, noise) is left to the scan
+// in row order.
+class BoundSearch {
+ public:
+  BoundSearch(const uint8* pixels, const PixelRunReader& reader, uint32 width, uint32 first, uint32 height,
+              uint32 step, bool vector)
+      : reader_(reader),
+        width_(width),
+        first_(first),
+        step_(step),
+        runsPerRow_((width + kRun - 1) / kRun),
+        vector_(vector),
+        boxes_(step == 1 ? allBoxes_ : sampleBoxes_) {
+    boxes_.resize(size_t{(height - first + step - 1) / step} * runsPerRow_);
+    runBoxes_.resize(boxes_.size());
+    size_t k = 0;
+    for (uint32 y = first; y < height; y += step) {
+      for (uint32 x = 0; x < width; x += kRun, ++k) {
+        ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, boxes_[k]);
+        runBoxes_[k] = BoxOfRun(boxes_[k], vector);
+      }
+    }
+  }
+
+  size_t Blocks() const { return boxes_.size() * BlockBoxes::kBlocks; }
+
+  // The least squared distance over the rows and the best so far of s, or
+  // some distance of 12 or less where there is one; false where more than
+  // most blocks would be decoded. Blocks whose bound is beyond above (a
+  // distance some pixel of the rows has) are not looked at.
+  bool Least(const Search& s, size_t most, int32 above, int32& least) {
+    Bound(s.target, Cap(std::min(s.best, std::max(above, kCloseEnough) + 1)));
+    int32 best = s.best;
+    size_t decoded = 0;
+    for (uint32 lo = 0, hi = 64; lo < Cap(best) && best > kCloseEnough; lo = hi, hi = 4 * hi) {
+      const uint32 top = std::min(hi, Cap(best));
+      bool over = false;
+      ForBlocksWithin(lo, top, [&](uint32 block) {
+        if (++decoded > most) {
+          over = true;
+          return true;
+        }
+        best = std::min(best, BlockLeast(block, s.target));
+        return false;
+      });
+      if (over) return false;
+      hi = top;
+    }
+    least = best;
+    return true;
+  }
+
+  // The answer of s given least from Least (over the same target, with the
+  // bounds still at hand); marks s done.
+  void Answer(Search& s, int32 least) {
+    s.done = true;
+    // The first pixel at the best above first is the earliest of all.
+    if (least == s.best) return;
+    const int32 within = std::max(least, kCloseEnough);
+    // Bounds saturate: a cap of kNoBound takes every usable block.
+    ForBlocksWithin(0, std::min(static_cast<uint32>(within) + 1, Cap(s.best)), [&](uint32 block) {
+      Decode(block);
+      for (uint32 i = 0; i < run_.count; ++i) {
+        if (run_.unusable[i] == 0 && SquaredDistance(run_, i, s.target) <= within) {
+          s.best = SquaredDistance(run_, i, s.target);
+          s.point = {x_ + i, y_};
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+
+ private:
+  static uint32 Cap(int32 best) { return static_cast<uint32>(std::min(best, int32{kNoBound})); }
+
+  // The bounds of every block against t, and the runs that have a block
+  // bound below cap (the others hold no pixel that matters).
+  void Bound(const std::array<int32, 3>& t, uint32 cap) {
+    bounds_.resize(Blocks());
+    live_.clear();
+    for (uint32 k = 0; k < boxes_.size(); ++k) {
+      const RunBox& run = runBoxes_[k];
+      int32 d = 0;
+      for (int c = 0; c < 3; ++c) {
+        const int32 gap = std::max({run.low[c] - t[c], t[c] - run.high[c], 0});
+        d += gap * gap;
+      }
+      // Every block's bound is at least the run's.
+      if (static_cast<uint32>(d) >= cap) continue;
+      uint16* bounds = &bounds_[size_t{k} * BlockBoxes::kBlocks];
+      BoxBounds(boxes_[k], t, vector_, bounds);
+      if (Within(bounds, 0, cap) != 0) live_.push_back(k);
+    }
+  }
+
+  uint32 Within(const uint16* bounds, uint32 lo, uint32 hi) const {
+    return vector_ ? BoundsWithinAvx2(bounds, lo, hi) : BoundsWithinPortable(bounds, lo, hi);
+  }
+
+  // Calls visit(block) in row order for the blocks of the live runs with
+  // lo <= bound < hi until it returns true.
+  template <class Visit>
+  void ForBlocksWithin(uint32 lo, uint32 hi, Visit visit) {
+    if (hi <= lo) return;
+    for (uint32 k : live_) {
+      const uint32 first = k * BlockBoxes::kBlocks;
+      for (uint32 bits = Within(&bounds_[first], lo, hi); bits != 0; bits &= bits - 1) {
+        if (visit(first + static_cast<uint32>(__builtin_ctz(bits)))) return;
+      }
+    }
+  }
+
+  void Decode(uint32 block) {
+    const uint32 perRow = runsPerRow_ * BlockBoxes::kBlocks;
+    y_ = first_ + block / perRow * step_;
+    x_ = block % perRow * BlockBoxes::kBlock;
+    reader_.Read(x_, y_, std::min(BlockBoxes::kBlock, width_ - x_), run_);
+  }
+
+  // The least squared distance of a usable pixel of the block (kNone
+  // without one).
+  int32 BlockLeast(uint32 block, const std::array<int32, 3>& t) {
+    Decode(block);
+    if (!run_.usable) return kNone;
+    const int32 least = vector_ ? RunMinimumAvx2(run_, 0, run_.padded, t) : RunMinimumPortable(run_, 0, run_.padded, t);
+    if (least != kSaturated) return least == kEmpty ? kNone : least;
+    int32 exact = kNone;
+    for (uint32 i = 0; i < run_.count; ++i) {
+      if (run_.unusable[i] == 0) exact = std::min(exact, SquaredDistance(run_, i, t));
+    }
+    return exact;
+  }
+
+  static thread_local std::vector<BlockBoxes> allBoxes_, sampleBoxes_;
+  static thread_local std::vector<RunBox> runBoxes_;
+  static thread_local std::vector<uint16> bounds_;
+  static thread_local std::vector<uint32> live_;
+
+  const PixelRunReader& reader_;
+  const uint32 width_, first_, step_, runsPerRow_;
+  const bool vector_;
+  std::vector<BlockBoxes>& boxes_;
+  PixelRun run_;
+  uint32 x_ = 0, y_ = 0;
+};
+
+thread_local std::vector<BlockBoxes> BoundSearch::allBoxes_, BoundSearch::sampleBoxes_;
+thread_local std::vector<uint16> BoundSearch::bounds_;
+thread_local std::vector<RunBox> BoundSearch::runBoxes_;
+thread_local std::vector<uint32> BoundSearch::live_;
+
+// Rows between the rows of the sample that tells whether the search by
+// bounds pays, and the share of the sample's blocks it may decode.
+constexpr uint32 kSampleStep = 16;
+constexpr size_t kSampleShare = 64;
+// The share of all blocks the search by bounds decodes before it gives up.
+constexpr size_t kShare = 64;
 
 }  // namespace
 
@@ -170,27 +487,40 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const PixelRunReader reader(bitmap);
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  PixelRun run;
-  std::size_t open = searches.size();
-  RowRepeats repeats(reader, width);
-  for (uint32 y = 0; y < height && open > 0; ++y) {
-    for (uint32 x = 0; x < width && open > 0; x += PixelRun::kSize) {
-      const uint32 count = std::min(PixelRun::kSize, width - x);
-      // A block equal to the one above holds no pixel closer than the ones
-      // already seen there (flat areas, repeated rows).
-      const uint32 fresh = RowRepeats::AllBlocks(count) & ~repeats.SameAsAbove(x, y, count);
-      if (fresh == 0) continue;
-      reader.Read(x, y, count, run);
-      if (!run.usable) continue;
-      // Rows of pictures are mostly smooth: a run's colour box often rules
-      // the whole run out.
+  const uint8* pixels = SnapshotPixels(bitmap);
+  const uint32 first = pixels != nullptr ? std::min(height, kFirstRows) : height;
+  RowScan scan(bitmap, reader, vector);
+  scan.Rows(0, first, searches);
+  // The bounds pay where the boxes of the first rows ruled out enough at
+  // some x (not in noise, translucent pictures), and where a sample of the
+  // rest shows that they rule out nearly every block and that the best
+  // falls below the first rows: where it does not, the scan's boxes rule
+  // out nearly every block (flat areas), so such searches only join others
+  // that read the boxes of the rest. The sample's least distance bounds the
+  // least of all.
+  if (first < height && scan.BoxesPay() &&
+      std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; })) {
+    std::vector<std::pair<Search*, int32>> bounded;
+    bool falls = false;
+    {
+      BoundSearch sample(pixels, reader, width, first, height, kSampleStep, vector);
+      int32 least;
       for (Search& s : searches) {
-        if (s.done || !BoxMayImprove(run, s.target, s.best)) continue;
-        Scan(run, x, y, vector, fresh, s);
-        if (s.done) --open;
+        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) {
+          bounded.push_back({&s, least});
+          falls = falls || least < s.best;
+        }
+      }
+    }
+    if (falls) {
+      BoundSearch bounds(pixels, reader, width, first, height, 1, vector);
+      int32 least;
+      for (const auto& [s, above] : bounded) {
+        if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);
       }
     }
   }
+  scan.Rows(first, height, searches);
   points.clear();
   for (std::size_t i = 0; i < targets.size(); ++i) points.push_back(searches[searchOf[i]].point);
 }

@@ -1,0 +1,57 @@
+// Colour boxes of the 32-pixel blocks of a run of a snapshot's packed pixels
+// (alpha, red, green, blue bytes), read straight from the bytes: the
+// nearest-pixel search skips the blocks whose box cannot hold a pixel
+// closer than its best, without decoding them.
+//
+// Functions are pure; `vector` picks the AVX2 code (only where the
+// processor has it, see ExtractorVectorCode) or the portable code, which
+// give the same results.
+#pragma once
+
+#include <array>
+
+#include "host/sdk/NxTypes.h"
+
+namespace tintoro {
+
+// Per block b: bounds of its red, green and blue (channels 0, 1, 2) that
+// hold every usable pixel's colour, and unusable[b] 0xFF where the block has
+// no usable pixel (0 elsewhere).
+struct BlockBoxes {
+  static constexpr uint32 kBlock = 32;   // pixels per block
+  static constexpr uint32 kBlocks = 32;  // blocks per run
+  alignas(32) uint8 low[3][kBlocks];
+  alignas(32) uint8 high[3][kBlocks];
+  alignas(32) uint8 unusable[kBlocks];
+};
+
+// The boxes of a run of count (1..kBlock * kBlocks) packed pixels: exact
+// where a block's pixels are all opaque (alpha 255), least channel - 1 .. 255
+// where some are translucent (compositing over white only raises a channel,
+// but for rounding), unusable (bounds 255) where all are
+// transparent or the block lies past the count. Masks only hide more
+// pixels, so they are not read. Reads nothing past the count.
+void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes);
+
+// Bit b set where block b is usable and the sum of the squared gaps between
+// its box and the target (red, green, blue; 0 within) is below best: where
+// a pixel closer than best may be.
+uint32 BoxesMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& target, int32 best, bool vector);
+
+// The box of a whole run: bounds of each channel over its usable blocks
+// (low 255, high 0 where it has none).
+struct RunBox {
+  uint8 low[3];
+  uint8 high[3];
+};
+RunBox BoxOfRun(const BlockBoxes& boxes, bool vector);
+
+// Per block b: the sum of the squared gaps between its box and the target,
+// at most kSaturatedBound (still a lower bound of every usable pixel's
+// squared distance), kNoBound where the block has no usable pixel.
+constexpr uint16 kSaturatedBound = 0xFFFE;
+constexpr uint16 kNoBound = 0xFFFF;
+void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool vector,
+               uint16 bounds[BlockBoxes::kBlocks]);
+
+}  // namespace tintoro

@@ -1,0 +1,485 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/extract/BlockBoxes.h"
+#include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/PixelRun.h"
+#include "engine/extract/ZebBitmapData.h"
+
+namespace tintoro {
+namespace {
+
+uint32 Random(std::mt19937& rng, uint32 n) { return std::uniform_int_distribution<uint32>(0, n - 1)(rng); }
+
+// Runs body with the AVX2 code (where the processor has it) and with the
+// portable code.
+template <class Body>
+void BothPaths(Body body) {
+  const bool saved = ExtractorVectorCode();
+  for (bool vector : {true, false}) {
+    SetExtractorVectorCode(vector);
+    SCOPED_TRACE(vector ? "vector" : "portable");
+    body(ExtractorVectorCode());
+  }
+  SetExtractorVectorCode(saved);
+}
+
+// The plain reading: the first pixel in row order at squared distance 12 or
+// less, else the first closest; (0, 0) without a usable pixel.
+SamplePoint PlainNearest(const BitmapData& bitmap, const std::array<int32, 3>& t) {
+  int32 best = std::numeric_limits<int32>::max();
+  SamplePoint point{0, 0};
+  for (uint32 y = 0; y < bitmap.GetHeight(); ++y) {
+    for (uint32 x = 0; x < bitmap.GetWidth(); ++x) {
+      const uint32 p = bitmap.GetPixel(static_cast<int32>(x), static_cast<int32>(y));
+      if ((p >> 24) == 0) continue;
+      const int32 dr = static_cast<int32>((p >> 16) & 0xFF) - t[0];
+      const int32 dg = static_cast<int32>((p >> 8) & 0xFF) - t[1];
+      const int32 db = static_cast<int32>(p & 0xFF) - t[2];
+      const int32 d = dr * dr + dg * dg + db * db;
+      if (d < best) {
+        best = d;
+        point = {x, y};
+        if (d <= 12) return point;
+      }
+    }
+  }
+  return point;
+}
+
+// ---------------------------------------------------------------------------
+// Block boxes against the pixels they bound.
+
+// A run of packed pixels of one kind, exactly count pixels long (so that a
+// read past the end shows under the address sanitizer).
+std::vector<uint8> MakeRun(std::mt19937& rng, uint32 count, int kind) {
+  std::vector<uint8> run(size_t{count} * 4);
+  const uint32 base = Random(rng, 256);
+  for (uint32 i = 0; i < count; ++i) {
+    uint8* p = &run[size_t{i} * 4];
+    switch (kind) {
+      case 0:  // opaque noise
+        p[0] = 255;
+        for (int c = 1; c < 4; ++c) p[c] = static_cast<uint8>(Random(rng, 256));
+        break;
+      case 1:  // opaque, smooth
+        p[0] = 255;
+        for (int c = 1; c < 4; ++c) p[c] = static_cast<uint8>((base + i / (c + 2)) & 0xFF);
+        break;
+      case 2:  // bright under any alpha, where rounding takes white to 254
+        p[0] = static_cast<uint8>(1 + Random(rng, 255));
+        for (int c = 1; c < 4; ++c) p[c] = static_cast<uint8>(i / 32 % 2 == 0 ? 255 : 200 + Random(rng, 56));
+        break;
+      default:  // any alpha, whole blocks of 0, 255 or one odd pixel
+        const uint32 block = i / BlockBoxes::kBlock;
+        const uint32 mode = (block * 7 + base) % 4;
+        p[0] = mode == 0 ? 0 : mode == 1 ? 255 : mode == 2 ? static_cast<uint8>(Random(rng, 256)) : (i % 5 == 0 ? 128 : 255);
+        for (int c = 1; c < 4; ++c) p[c] = static_cast<uint8>(Random(rng, 256));
+        break;
+    }
+  }
+  return run;
+}
+
+// What the boxes of translucent blocks rely on, for every alpha and channel.
+TEST(BlockBoxesTest, CompositingLowersNoChannelByMoreThanOne) {
+  for (int alpha = 1; alpha < 256; ++alpha) {
+    for (int c = 0; c < 256; ++c) {
+      ASSERT_GE(ZebBitmapData::Composite(static_cast<uint8>(alpha), static_cast<uint8>(c)), c - 1)
+          << "alpha " << alpha << " channel " << c;
+    }
+  }
+}
+
+TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
+  std::mt19937 rng(7);
+  const uint32 counts[] = {1, 2, 31, 32, 33, 255, 256, 257, 500, 511, 512, 513, 1000, 1023, 1024};
+  for (uint32 count : counts) {
+    for (int kind = 0; kind < 4; ++kind) {
+      for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("count " + std::to_string(count) + " kind " + std::to_string(kind));
+        const std::vector<uint8> run = MakeRun(rng, count, kind);
+        const ZebBitmapData bitmap(run.data(), 4, nullptr, 1, count, 1);
+        BlockBoxes vector{}, portable{};
+        ReadBlockBoxes(run.data(), count, false, portable);
+        if (__builtin_cpu_supports("avx2")) {
+          ReadBlockBoxes(run.data(), count, true, vector);
+          for (int c = 0; c < 3; ++c) {
+            ASSERT_TRUE(std::equal(vector.low[c], vector.low[c] + 32, portable.low[c]));
+            ASSERT_TRUE(std::equal(vector.high[c], vector.high[c] + 32, portable.high[c]));
+          }
+          ASSERT_TRUE(std::equal(vector.unusable, vector.unusable + 32, portable.unusable));
+        }
+        for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+          bool usable = false, opaque = true;
+          uint8 low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+          for (uint32 i = b * 32; i < std::min(count, b * 32 + 32); ++i) {
+            const uint32 p = bitmap.GetPixel(static_cast<int32>(i), 0);
+            opaque = opaque && run[size_t{i} * 4] == 255;
+            if ((p >> 24) == 0) continue;
+            usable = true;
+            for (int c = 0; c < 3; ++c) {
+              const uint8 v = static_cast<uint8>(p >> (16 - 8 * c));
+              ASSERT_GE(v, portable.low[c][b]);
+              ASSERT_LE(v, portable.high[c][b]);
+              low[c] = std::min(low[c], v);
+              high[c] = std::max(high[c], v);
+            }
+          }
+          ASSERT_EQ(portable.unusable[b], usable ? 0 : 0xFF) << "block " << b;
+          if (usable && opaque) {
+            for (int c = 0; c < 3; ++c) {
+              EXPECT_EQ(portable.low[c][b], low[c]);
+              EXPECT_EQ(portable.high[c][b], high[c]);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The plain reading of BoxesMayImprove.
+uint32 PlainMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& t, int32 best) {
+  uint32 bits = 0;
+  for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+    int32 d = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int32 gap = t[c] < boxes.low[c][b] ? boxes.low[c][b] - t[c] : t[c] > boxes.high[c][b] ? t[c] - boxes.high[c][b] : 0;
+      d += gap * gap;
+    }
+    if (boxes.unusable[b] == 0 && d < best) bits |= uint32{1} << b;
+  }
+  return bits;
+}
+
+TEST(BlockBoxesTest, MayImproveBoundsAndRunBoxMatchThePlainReading) {
+  std::mt19937 rng(11);
+  // Bests around squares (where the channel limit changes), at the 16-bit
+  // edge and beyond it.
+  const int32 bests[] = {1, 13, 16, 17, 100, 101, 1000, 16129, 16130, 65025, 65026, 65535, 65536, 65537, 195075,
+                         std::numeric_limits<int32>::max()};
+  for (int round = 0; round < 3000; ++round) {
+    BlockBoxes boxes{};
+    const uint32 spread = 1 + Random(rng, 256);
+    for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+      for (int c = 0; c < 3; ++c) {
+        const uint32 a = Random(rng, 256), w = Random(rng, spread);
+        boxes.low[c][b] = static_cast<uint8>(a);
+        boxes.high[c][b] = static_cast<uint8>(std::min(255u, a + w));
+      }
+      boxes.unusable[b] = Random(rng, 8) == 0 ? 0xFF : 0;
+    }
+    std::array<int32, 3> t;
+    for (int c = 0; c < 3; ++c) {
+      // Often right at a box edge.
+      const uint32 b = Random(rng, 32);
+      t[c] = Random(rng, 3) == 0 ? boxes.low[c][b] : Random(rng, 3) == 0 ? boxes.high[c][b] : static_cast<int32>(Random(rng, 256));
+    }
+    const int32 best = round % 2 == 0 ? bests[Random(rng, std::size(bests))] : static_cast<int32>(1 + Random(rng, 70000));
+    const uint32 want = PlainMayImprove(boxes, t, best);
+    ASSERT_EQ(BoxesMayImprove(boxes, t, best, false), want) << "best " << best;
+    if (__builtin_cpu_supports("avx2")) {
+      ASSERT_EQ(BoxesMayImprove(boxes, t, best, true), want) << "best " << best;
+    }
+    // The bounds themselves: the squared gap sums, saturated.
+    BothPaths([&](bool vector) {
+      uint16 bounds[BlockBoxes::kBlocks];
+      BoxBounds(boxes, t, vector, bounds);
+      for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+        int32 d = 0;
+        for (int c = 0; c < 3; ++c) {
+          const int32 gap = std::max({boxes.low[c][b] - t[c], t[c] - boxes.high[c][b], 0});
+          d += gap * gap;
+        }
+        const uint16 plain = boxes.unusable[b] != 0 ? kNoBound : static_cast<uint16>(std::min(d, 0xFFFE));
+        ASSERT_EQ(bounds[b], plain) << "block " << b;
+      }
+      // The run's box: over the usable blocks only.
+      const RunBox run = BoxOfRun(boxes, vector);
+      for (int c = 0; c < 3; ++c) {
+        uint8 low = 255, high = 0;
+        for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+          if (boxes.unusable[b] != 0) continue;
+          low = std::min(low, boxes.low[c][b]);
+          high = std::max(high, boxes.high[c][b]);
+        }
+        ASSERT_EQ(run.low[c], low) << "channel " << c;
+        ASSERT_EQ(run.high[c], high) << "channel " << c;
+      }
+    });
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The whole search against the plain reading.
+
+struct Picture {
+  uint32 width, height;
+  std::vector<uint8> pixels;
+  std::vector<uint8> mask;  // empty: none
+  uint32 maskStride = 1;
+
+  Picture(uint32 w, uint32 h) : width(w), height(h), pixels(size_t{w} * h * 4) {}
+  uint8* At(uint32 x, uint32 y) { return &pixels[(size_t{y} * width + x) * 4]; }
+  void Set(uint32 x, uint32 y, uint32 argb) {
+    uint8* p = At(x, y);
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8>(argb >> (24 - 8 * k));
+  }
+};
+
+std::vector<std::array<int32, 3>> RandomTargets(std::mt19937& rng, const Picture& pic, uint32 n) {
+  std::vector<std::array<int32, 3>> targets;
+  for (uint32 i = 0; i < n; ++i) {
+    std::array<int32, 3> t;
+    if (Random(rng, 2) == 0) {
+      // Near a pixel of the picture, often exactly on one.
+      const uint8* p = &pic.pixels[size_t{Random(rng, pic.width * pic.height)} * 4];
+      const int32 jitter = Random(rng, 2) == 0 ? 0 : 6;
+      for (int c = 0; c < 3; ++c) {
+        t[c] = std::clamp(static_cast<int32>(p[c + 1]) + static_cast<int32>(Random(rng, 2 * jitter + 1)) - jitter, 0, 255);
+      }
+    } else {
+      for (int c = 0; c < 3; ++c) t[c] = static_cast<int32>(Random(rng, 256));
+    }
+    targets.push_back(t);
+  }
+  return targets;
+}
+
+void ExpectPlainAnswers(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets) {
+  BothPaths([&](bool) {
+    std::vector<SamplePoint> points;
+    FindNearestPixels(bitmap, targets, points);
+    ASSERT_EQ(points.size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const SamplePoint want = PlainNearest(bitmap, targets[i]);
+      EXPECT_EQ(points[i].x, want.x) << "target " << i << " (" << targets[i][0] << ", " << targets[i][1] << ", "
+                                     << targets[i][2] << ")";
+      EXPECT_EQ(points[i].y, want.y) << "target " << i;
+    }
+  });
+}
+
+void ExpectPlainAnswers(const Picture& pic, const std::vector<std::array<int32, 3>>& targets) {
+  const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.empty() ? nullptr : pic.mask.data(), pic.maskStride,
+                             pic.width, pic.height);
+  ExpectPlainAnswers(bitmap, targets);
+}
+
+// Kinds of picture: smooth, where the boxes rule most blocks out; noise and
+// translucent, where they do not; flat patches with repeated rows; smooth
+// rows after noisy ones, where the boxes are looked at again.
+enum Kind { kSmooth, kNoise, kTranslucent, kPatches, kNoiseThenSmooth, kKinds };
+
+Picture MakePicture(std::mt19937& rng, Kind kind, uint32 width, uint32 height, bool masked) {
+  Picture pic(width, height);
+  const uint32 palette[4] = {0xFFC8321Eu, 0xFF218054u, 0x801E50B4u, 0xFFE6C84Bu};
+  for (uint32 y = 0; y < height; ++y) {
+    for (uint32 x = 0; x < width; ++x) {
+      uint32 argb = 0;
+      const uint32 noise = Random(rng, 1u << 24);
+      switch (kind) {
+        case kSmooth:
+          argb = 0xFF000000u | (x / 3 & 0xFF) << 16 | (y * 2 & 0xFF) << 8 | ((x + y) / 5 & 0xFF);
+          break;
+        case kNoise:
+          argb = 0xFF000000u | noise;
+          break;
+        case kTranslucent:
+          argb = (1 + Random(rng, 254)) << 24 | (x / 4 & 0xFF) << 16 | (noise & 0xFF00) | (y & 0xFF);
+          if (Random(rng, 16) == 0) argb = Random(rng, 2) == 0 ? 0 : 0xFF000000u | noise;
+          break;
+        case kPatches:
+          argb = palette[(x / 40 + y / 24 * 3) % 4];
+          break;
+        default:
+          argb = y < height / 2 ? 0xFF000000u | noise : 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40;
+          break;
+      }
+      pic.Set(x, y, argb);
+    }
+  }
+  if (masked) {
+    pic.maskStride = 1 + Random(rng, 3);
+    pic.mask.assign(size_t{width} * height * pic.maskStride, 255);
+    for (size_t i = 0; i < size_t{width} * height; ++i) {
+      if (Random(rng, 6) == 0) pic.mask[i * pic.maskStride] = 0;
+    }
+  }
+  return pic;
+}
+
+TEST(NearestPixelSearchTest, MatchesPlainReadingOnManyPictures) {
+  std::mt19937 rng(2024);
+  // Widths around blocks (32), runs (512) and box steps (1024).
+  const uint32 widths[] = {1, 5, 31, 33, 100, 511, 513, 1024, 1100, 1500, 2049};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    for (uint32 width : widths) {
+      const uint32 height = std::max(1u, std::min(60u, 40000 / width));
+      for (bool masked : {false, true}) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " width " + std::to_string(width) + (masked ? " masked" : ""));
+        const Picture pic = MakePicture(rng, static_cast<Kind>(kind), width, height, masked);
+        ExpectPlainAnswers(pic, RandomTargets(rng, pic, 6));
+      }
+    }
+  }
+}
+
+// A picture of one colour but for the given pixels (x, y, argb).
+Picture Filled(uint32 width, uint32 height, uint32 argb, const std::vector<std::array<uint32, 3>>& pixels) {
+  Picture pic(width, height);
+  for (uint32 y = 0; y < height; ++y) {
+    for (uint32 x = 0; x < width; ++x) pic.Set(x, y, argb);
+  }
+  for (const auto& p : pixels) pic.Set(p[0], p[1], p[2]);
+  return pic;
+}
+
+// The plain reading gives want for target (so the case says what it
+// means), and the search gives the plain answers for it and for others.
+void ExpectCraftedAnswer(const Picture& pic, const std::array<int32, 3>& target, SamplePoint want,
+                         std::vector<std::array<int32, 3>> others) {
+  const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.empty() ? nullptr : pic.mask.data(), 1, pic.width,
+                             pic.height);
+  const SamplePoint plain = PlainNearest(bitmap, target);
+  ASSERT_EQ(plain.x, want.x);
+  ASSERT_EQ(plain.y, want.y);
+  others.insert(others.begin(), target);
+  ExpectPlainAnswers(pic, others);
+}
+
+TEST(NearestPixelSearchTest, CraftedAnswers) {
+  // White everywhere, far from the black target; every case changes a few
+  // pixels of a 1100 x 9 picture and states the answer.
+  struct Case {
+    const char* name;
+    std::vector<std::array<uint32, 3>> pixels;  // x, y, argb
+    std::array<int32, 3> target;
+    SamplePoint want;
+  };
+  const Case cases[] = {
+      {"white only: the first pixel", {}, {0, 0, 0}, {0, 0}},
+      {"the very first pixel close enough", {{0, 0, 0xFF030201u}}, {0, 0, 0}, {0, 0}},
+      {"the very last pixel exact", {{1099, 8, 0xFF000000u}}, {0, 0, 0}, {1099, 8}},
+      {"first close enough, not the closest", {{700, 2, 0xFF020202u}, {900, 2, 0xFF000000u}}, {0, 0, 0}, {700, 2}},
+      {"tie of closest: the first", {{1050, 7, 0xFF101010u}, {20, 8, 0xFF101010u}, {1090, 8, 0xFF101010u}},
+       {0, 0, 0}, {1050, 7}},
+      {"a translucent pixel composites away", {{40, 1, 0x01000000u}, {41, 1, 0xFF404040u}}, {0, 0, 0}, {41, 1}},
+      {"a translucent pixel composites close", {{40, 1, 0xF0000000u}, {41, 1, 0xFF404040u}}, {15, 15, 15}, {40, 1}},
+      {"transparent pixels do not count", {{3, 0, 0x00000000u}, {5, 3, 0xFF505050u}}, {0, 0, 0}, {5, 3}},
+      {"past the first step", {{1030, 4, 0xFF000000u}}, {0, 0, 0}, {1030, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectCraftedAnswer(Filled(1100, 9, 0xFFFFFFFFu, c.pixels), c.target, c.want, {{255, 255, 255}, {128, 128, 128}});
+  }
+}
+
+TEST(NearestPixelSearchTest, MatchesPlainReadingOnTallPictures) {
+  // Taller than the rows searched first in row order, so that the rest is
+  // searched by block bounds where they pay.
+  std::mt19937 rng(77);
+  const std::array<uint32, 2> sizes[] = {{31, 900}, {100, 400}, {513, 120}, {1100, 80}, {2049, 72}};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    for (const auto& size : sizes) {
+      for (bool masked : {false, true}) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " size " + std::to_string(size[0]) + " x " +
+                     std::to_string(size[1]) + (masked ? " masked" : ""));
+        const Picture pic = MakePicture(rng, static_cast<Kind>(kind), size[0], size[1], masked);
+        ExpectPlainAnswers(pic, RandomTargets(rng, pic, 8));
+      }
+    }
+  }
+}
+
+TEST(NearestPixelSearchTest, CraftedAnswersBelowTheFirstRows) {
+  // A grey picture (squared distance 30000 from black, so that boxes rule
+  // out every untouched block) of 100 x 200; every case changes a few
+  // pixels, may mask some, and states the answer for a black target.
+  struct Case {
+    const char* name;
+    std::vector<std::array<uint32, 3>> pixels;  // x, y, argb
+    std::vector<std::array<uint32, 2>> masked;  // x, y
+    SamplePoint want;
+  };
+  const Case cases[] = {
+      {"nothing closer below the first rows", {{5, 5, 0xFF323232u}}, {}, {5, 5}},
+      {"a tie between the first rows and below: the first rows", {{5, 10, 0xFF040404u}, {7, 150, 0xFF040404u}}, {},
+       {5, 10}},
+      // The grey (40, 40, 40) below the first rows makes the bounds pay for
+      // that target, and the others are searched with it.
+      {"a tie between the first rows and below, with another target found below",
+       {{5, 10, 0xFF040404u}, {7, 150, 0xFF040404u}, {60, 160, 0xFF282828u}}, {}, {5, 10}},
+      {"closer below the first rows: the first of a tie there",
+       {{5, 10, 0xFF040404u}, {90, 150, 0xFF030303u}, {3, 180, 0xFF030303u}}, {}, {90, 150}},
+      {"exactly 12 comes before a closer pixel", {{50, 100, 0xFF020202u}, {1, 120, 0xFF000000u}}, {}, {50, 100}},
+      {"exactly 12 after a closer pixel above it", {{6, 95, 0xFF000000u}, {50, 110, 0xFF020202u}}, {}, {6, 95}},
+      {"13 is not close enough: the closer later pixel", {{50, 100, 0xFF030200u}, {60, 190, 0xFF020200u}}, {},
+       {60, 190}},
+      {"ties at 13: the first in row order",
+       {{50, 100, 0xFF030200u}, {10, 101, 0xFF000203u}, {60, 190, 0xFF020300u}}, {}, {50, 100}},
+      {"ties in one row, in separate blocks: the leftmost",
+       {{99, 70, 0xFF050000u}, {0, 71, 0xFF000500u}, {40, 70, 0xFF030400u}}, {}, {40, 70}},
+      {"close enough after a closer pixel further down", {{10, 80, 0xFF030303u}, {5, 90, 0xFF020202u}, {6, 95, 0xFF000000u}},
+       {}, {5, 90}},
+      {"a masked pixel does not count", {{50, 100, 0xFF000000u}, {51, 100, 0xFF030303u}}, {{50, 100}}, {51, 100}},
+      {"a translucent pixel composites close", {{20, 150, 0xF0000000u}, {30, 160, 0xFF202020u}}, {}, {20, 150}},
+      {"the very last pixel exact", {{99, 199, 0xFF000000u}}, {}, {99, 199}},
+      {"the first pixel below the first rows exact", {{0, 64, 0xFF000000u}, {1, 64, 0xFF000000u}}, {}, {0, 64}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picture pic = Filled(100, 200, 0xFF646464u, c.pixels);
+    if (!c.masked.empty()) {
+      pic.mask.assign(100 * 200, 255);
+      for (const auto& m : c.masked) pic.mask[m[1] * 100 + m[0]] = 0;
+    }
+    ExpectCraftedAnswer(pic, {0, 0, 0}, c.want, {{1, 1, 1}, {100, 100, 100}, {40, 40, 40}});
+  }
+}
+
+TEST(NearestPixelSearchTest, NoUsablePixelGivesTheOrigin) {
+  Picture pic(700, 3);
+  for (uint32 y = 0; y < 3; ++y) {
+    for (uint32 x = 0; x < 700; ++x) pic.Set(x, y, (x + y) % 2 == 0 ? 0x00FF0000u : 0xFF00FF00u);
+  }
+  // Everything opaque is masked.
+  pic.mask.assign(700 * 3, 0);
+  for (uint32 i = 0; i < 700 * 3; ++i) pic.mask[i] = ((i % 700) + i / 700) % 2 == 0 ? 255 : 0;
+  const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.data(), 1, 700, 3);
+  BothPaths([&](bool) {
+    std::vector<SamplePoint> points;
+    FindNearestPixels(bitmap, {{255, 0, 0}, {0, 255, 0}}, points);
+    ASSERT_EQ(points.size(), 2u);
+    for (const SamplePoint& p : points) {
+      EXPECT_EQ(p.x, 0u);
+      EXPECT_EQ(p.y, 0u);
+    }
+  });
+}
+
+// Any other bitmap is read through GetPixel, without boxes.
+class Checkerboard final : public BitmapData {
+ public:
+  Checkerboard() : BitmapData(nullptr, 1030, 4) {}
+  uint32 GetPixel(int32 x, int32 y) const override {
+    if ((x + y) % 3 == 0) return 0;
+    return 0x7F000000u | static_cast<uint32>(x % 256) << 16 | static_cast<uint32>(y * 40) << 8 | 0x33;
+  }
+};
+
+TEST(NearestPixelSearchTest, OtherBitmapsMatchPlainReading) {
+  const Checkerboard bitmap;
+  ExpectPlainAnswers(bitmap, {{10, 120, 0x33}, {255, 255, 255}, {3, 0, 0}, {200, 41, 50}});
+}
+
+}  // namespace
+}  // namespace tintoro
