@@ -28,6 +28,14 @@ double Linearize(double c) { return c > 0.04045 ? std::pow((c + 0.055) / 1.055, 
 
 double LabF(double t) { return t > 0.008856 ? std::pow(t, 1.0 / 3.0) : 7.787 * t + 0.1379; }
 
+// The hue in sixths from the largest channel; d is the channel range (or
+// a small stand-in for grey).
+double Sixths(double r, double g, double b, double max, double d) {
+  if (max == r) return (g - b) / d;
+  if (max == g) return (b - r) / d + 2;
+  return (r - g) / d + 4;
+}
+
 double LabFInverse(double f) { return f > 0.2069 ? f * f * f : (f - 0.1379) * 0.1284; }
 
 }  // namespace
@@ -239,18 +247,17 @@ ColorHSB& Color::GetHSB() {
   } else {
     const double s = (max - min) / max;
     const double d = s == 0 ? 1e-5 : max - min;
-    double sixths;
-    if (max == r) {
-      sixths = (g - b) / d;
-    } else if (max == g) {
-      sixths = (b - r) / d + 2;
-    } else {
-      sixths = (r - g) / d + 4;
-    }
-    hsb.Store({sixths / 6, s, max});
+    hsb.Store({Sixths(r, g, b, max, d) / 6, s, max});
   }
   valid_ |= kColorHSB;
   return hsb;
+}
+
+double HueTurnOfRGB(double red, double green, double blue) {
+  const double max = std::fmax(red, std::fmax(green, blue));
+  const double min = std::fmin(red, std::fmin(green, blue));
+  // Grey divides 0 by 0; the NaN wraps to 0, as GetHSB's grey hue.
+  return WrapTurn(Sixths(red, green, blue, max, max - min) / 6);
 }
 
 void Color::MakeXYZCurrent() {

@@ -167,4 +167,9 @@ class Color {
   ColorXYZ* xyz_ = nullptr;
 };
 
+// The hue, in turns within [0, 1), that GetHSB gives a colour that is not
+// black with these RGB components (0 for grey), bit for bit: for code that
+// bins many colours without a colour value each.
+double HueTurnOfRGB(double red, double green, double blue);
+
 }  // namespace tintoro

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -67,6 +68,25 @@ TEST(ColorTest, RGBToHSBTable) {
     ExpectHSB(color, c.hsb, 1e-12, c.what);
     EXPECT_EQ(color.GetValid(), kColorRGB | kColorHSB) << c.what;
   }
+}
+
+// Every colour whose channels are multiples of 5 (greys, ties between the
+// largest channels and pure hues among them), bit for bit.
+TEST(ColorTest, HueTurnOfRGBIsTheConvertedHue) {
+  uint32 compared = 0;
+  for (uint32 r = 0; r < 256; r += 5) {
+    for (uint32 g = 0; g < 256; g += 5) {
+      for (uint32 b = 0; b < 256; b += 5) {
+        if (r == 0 && g == 0 && b == 0) continue;
+        Color color(r << 16 | g << 8 | b);
+        const double want = color.GetHSB().hue();
+        const double got = HueTurnOfRGB(r / 255.0, g / 255.0, b / 255.0);
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << r << " " << g << " " << b << ": " << got << " " << want;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 52u * 52 * 52 - 1);
 }
 
 TEST(ColorTest, BlackKeepsTheHueAndSaturationItHeld) {

@@ -92,10 +92,8 @@ ThemeBins::ThemeBins() {
 // The hue bin is floor(255 * n / (24 * d)) for the hue n / (6 * d) in
 // sixths that the channels give exactly. The floating-point hue is off from
 // it by far less than 1 / (24 * d), so the two bins differ only when the
-// exact value is a whole number. There the bin is found by the conversion's
-// own steps in double precision: channels c / 255, hue in sixths from the
-// largest channel, a sixth of it wrapped into [0, 1) as fmod(turn + 1000, 1)
-// does (exact: for turn + 1000 in [999, 1001) it is x - trunc(x)).
+// exact value is a whole number; there the bin is taken from the colour
+// conversion's own hue.
 uint32 ThemeBins::HueBin(int32 red, int32 green, int32 blue, int32 max, int32 min) const {
   if (max == min) return 0;
   const int32 d = max - min;
@@ -115,20 +113,7 @@ uint32 ThemeBins::HueBin(int32 red, int32 green, int32 blue, int32 max, int32 mi
   if (h * denominator > numerator) --h;
   if ((h + 1) * denominator <= numerator) ++h;
   if (h * denominator != numerator) return static_cast<uint32>(h);
-  const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
-  const double high = max / 255.0;
-  const double range = high - min / 255.0;
-  double sixths;
-  if (red == max) {
-    sixths = (g - b) / range;
-  } else if (green == max) {
-    sixths = (b - r) / range + 2;
-  } else {
-    sixths = (r - g) / range + 4;
-  }
-  const double x = sixths / 6 + 1000.0;
-  const double wrapped = x - static_cast<double>(static_cast<int64>(x));
-  const double hue = wrapped < 1.0 ? wrapped : 0.0;
+  const double hue = HueTurnOfRGB(red / 255.0, green / 255.0, blue / 255.0);
   return static_cast<uint32>(hue * 255 / 256 * 64);
 }
 
