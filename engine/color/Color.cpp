@@ -256,8 +256,12 @@ ColorHSB& Color::GetHSB() {
 double HueTurnOfRGB(double red, double green, double blue) {
   const double max = std::fmax(red, std::fmax(green, blue));
   const double min = std::fmin(red, std::fmin(green, blue));
-  // Grey divides 0 by 0; the NaN wraps to 0, as GetHSB's grey hue.
-  return WrapTurn(Sixths(red, green, blue, max, max - min) / 6);
+  if (max == min) return 0;
+  // The turn lies in (-1/6, 1), so WrapTurn's fmod(turn + 1000, 1) is exactly
+  // x - trunc(x) here, without the library call.
+  const double x = Sixths(red, green, blue, max, max - min) / 6 + 1000.0;
+  const double wrapped = x - static_cast<double>(static_cast<int64>(x));
+  return wrapped < 1.0 ? wrapped : 0.0;
 }
 
 void Color::MakeXYZCurrent() {
