@@ -399,7 +399,7 @@ class BoundSearch {
         d += gap * gap;
       }
       // Every block's bound is at least the run's.
-      if (static_cast<uint32>(d) >= cap) continue;
+      if (static_cast<uint32>(std::min(d, int32{kSaturatedBound})) >= cap) continue;
       uint16* bounds = &bounds_[size_t{k} * BlockBoxes::kBlocks];
       BoxBounds(boxes_[k], t, vector_, bounds);
       if (Within(bounds, 0, cap) != 0) live_.push_back(k);

@@ -446,6 +446,32 @@ TEST(NearestPixelSearchTest, CraftedAnswersBelowTheFirstRows) {
   }
 }
 
+TEST(NearestPixelSearchTest, BestBeyondSixteenBitsImprovesBelowTheFirstRows) {
+  // Black first rows, then greys: white is more than 65535 from every
+  // pixel, so only saturated bounds can keep the closer rows below. The
+  // grey target is found below the first rows and brings in the bounds.
+  const uint32 w = 10, h = 1088;
+  std::vector<uint8> bytes(size_t{w} * h * 4, 0);
+  for (uint32 y = 0; y < h; ++y) {
+    for (uint32 x = 0; x < w; ++x) {
+      uint8* p = &bytes[(size_t{y} * w + x) * 4];
+      p[0] = 255;
+      if (y >= 64) p[1] = p[2] = p[3] = y < 80 ? 0x44 : 0x30;
+    }
+  }
+  const ZebBitmapData bitmap(bytes.data(), 4, nullptr, 1, w, h);
+  const bool saved = ExtractorVectorCode();
+  for (bool vector : {true, false}) {
+    SetExtractorVectorCode(vector);
+    std::vector<SamplePoint> points;
+    FindNearestPixels(bitmap, {{255, 255, 255}, {0x44, 0x44, 0x44}}, points);
+    EXPECT_EQ(points[0].x, 0u) << vector;
+    EXPECT_EQ(points[0].y, 64u) << vector;
+    EXPECT_EQ(points[1].y, 64u) << vector;
+  }
+  SetExtractorVectorCode(saved);
+}
+
 TEST(NearestPixelSearchTest, NoUsablePixelGivesTheOrigin) {
   Picture pic(700, 3);
   for (uint32 y = 0; y < 3; ++y) {
