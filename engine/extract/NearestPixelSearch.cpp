@@ -304,8 +304,10 @@ __attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, ui
 
 // The search by bounds over the rows first, first + step, ... of a
 // snapshot: the boxes of all their blocks are read once for all searches
-// (into buffers kept per thread, so one object at a time). The answer is the first pixel in row order at
-// squared distance at most max(least, 12), where least is the least
+// (into buffers kept per thread, so one object at a time; those of
+// snapshots beyond 8M pixels are freed afterwards, so that a large picture
+// leaves no large buffers behind). The answer is the first pixel in row
+// order at squared distance at most max(least, 12), where least is the least
 // distance of all: blocks are decoded in tiers of growing bound until the
 // tiers cover every bound below the best seen, which gives least (or shows
 // that it is 12 or less); then the blocks whose bound is within the
@@ -332,6 +334,14 @@ class BoundSearch {
         runBoxes_[k] = BoxOfRun(boxes_[k], vector);
       }
     }
+  }
+
+  ~BoundSearch() {
+    if (Blocks() <= kKeptBlocks) return;
+    std::vector<BlockBoxes>().swap(boxes_);
+    std::vector<RunBox>().swap(runBoxes_);
+    std::vector<uint16>().swap(bounds_);
+    std::vector<uint32>().swap(live_);
   }
 
   size_t Blocks() const { return boxes_.size() * BlockBoxes::kBlocks; }
@@ -443,6 +453,9 @@ class BoundSearch {
     }
     return exact;
   }
+
+  // 8M pixels: about 2.5 MB of buffers.
+  static constexpr size_t kKeptBlocks = (size_t{8} << 20) / BlockBoxes::kBlock;
 
   static thread_local std::vector<BlockBoxes> allBoxes_, sampleBoxes_;
   static thread_local std::vector<RunBox> runBoxes_;
