@@ -160,10 +160,9 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
   }
 }
 
-// The packed pixels of a snapshot with 4 bytes per pixel, else null.
-const uint8* SnapshotPixels(const BitmapData& bitmap) {
-  const auto* zeb = dynamic_cast<const ZebBitmapData*>(&bitmap);
-  return zeb != nullptr && zeb->GetBytesPerPixel() == 4 ? zeb->GetPixels() : nullptr;
+// The packed pixels of a snapshot the reader reads from its bytes, else null.
+const uint8* SnapshotPixels(const PixelRunReader& reader) {
+  return reader.Snapshot() != nullptr ? reader.Snapshot()->GetPixels() : nullptr;
 }
 
 // Block boxes, read straight from a snapshot's bytes, where they pay: where
@@ -173,7 +172,8 @@ const uint8* SnapshotPixels(const BitmapData& bitmap) {
 // so, as the first pixels seen leave every box hopeful.
 class BlockBoxTrials {
  public:
-  BlockBoxTrials(const BitmapData& bitmap, uint32 width) : pixels_(SnapshotPixels(bitmap)), misses_(width / kRun + 1, 2) {}
+  BlockBoxTrials(const PixelRunReader& reader, uint32 width)
+      : pixels_(SnapshotPixels(reader)), misses_(width / kRun + 1, 2) {}
 
   // The packed pixels of the step at (x, y) where its boxes are worth
   // reading, else null.
@@ -206,7 +206,7 @@ class RowScan {
       : reader_(reader),
         width_(static_cast<uint32>(bitmap.GetWidth())),
         vector_(vector),
-        trials_(bitmap, width_),
+        trials_(reader, width_),
         repeats_(reader, width_) {}
 
   bool BoxesPay() const { return trials_.PayAnywhere(); }
@@ -500,7 +500,7 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const PixelRunReader reader(bitmap);
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  const uint8* pixels = SnapshotPixels(bitmap);
+  const uint8* pixels = SnapshotPixels(reader);
   const uint32 first = pixels != nullptr ? std::min(height, kFirstRows) : height;
   RowScan scan(bitmap, reader, vector);
   scan.Rows(0, first, searches);
