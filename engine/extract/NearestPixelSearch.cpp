@@ -202,10 +202,12 @@ class BlockBoxTrials {
 // not done; each search ends at its first pixel close enough.
 class RowScan {
  public:
-  RowScan(const BitmapData& bitmap, const PixelRunReader& reader, bool vector)
+  RowScan(const BitmapData& bitmap, const PixelRunReader& reader, bool vector, const BlockBoxes* made)
       : reader_(reader),
         width_(static_cast<uint32>(bitmap.GetWidth())),
+        runsPerRow_((width_ + kRun - 1) / kRun),
         vector_(vector),
+        made_(made),
         trials_(reader, width_),
         repeats_(reader, width_) {}
 
@@ -229,10 +231,15 @@ class RowScan {
     // Pictures are mostly smooth: a block's colour box often rules it
     // out before it is decoded.
     if (const uint8* pixels = trials_.PixelsToBox(x, y, width_)) {
-      ReadBlockBoxes(pixels, count, vector_, boxes_);
+      const BlockBoxes* boxes = &boxes_;
+      if (made_ != nullptr) {
+        boxes = &made_[size_t{y} * runsPerRow_ + x / kRun];
+      } else {
+        ReadBlockBoxes(pixels, count, vector_, boxes_);
+      }
       hopeful = 0;
       for (Search& s : searches) {
-        s.hopeful = s.done ? 0 : BoxesMayImprove(boxes_, s.target, s.best, vector_);
+        s.hopeful = s.done ? 0 : BoxesMayImprove(*boxes, s.target, s.best, vector_);
         hopeful |= s.hopeful;
       }
       trials_.Note(x, all, hopeful);
@@ -270,8 +277,9 @@ class RowScan {
   }
 
   const PixelRunReader& reader_;
-  const uint32 width_;
+  const uint32 width_, runsPerRow_;
   const bool vector_;
+  const BlockBoxes* const made_;  // boxes of every run, or nil
   BlockBoxTrials trials_;
   RowRepeats repeats_;
   PixelRun run_;
@@ -303,10 +311,10 @@ __attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, ui
 }
 
 // The search by bounds over the rows first, first + step, ... of a
-// snapshot: the boxes of all their blocks are read once for all searches
-// (into buffers kept per thread, so one object at a time; those of
-// snapshots beyond 8M pixels are freed afterwards, so that a large picture
-// leaves no large buffers behind). The answer is the first pixel in row
+// snapshot: the boxes of all their blocks are read once for all searches,
+// or taken from those the histogram pass made (into buffers kept per thread,
+// so one object at a time; those of snapshots beyond 8M pixels are freed
+// afterwards, so that a large picture leaves no large buffers behind). The answer is the first pixel in row
 // order at squared distance at most max(least, 12), where least is the least
 // distance of all: blocks are decoded in tiers of growing bound until the
 // tiers cover every bound below the best seen, which gives least (or shows
@@ -316,35 +324,46 @@ __attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, ui
 // in row order.
 class BoundSearch {
  public:
-  BoundSearch(const uint8* pixels, const PixelRunReader& reader, uint32 width, uint32 first, uint32 height,
-              uint32 step, bool vector)
+  // made: the boxes of every run of the bitmap, or nil to read them.
+  BoundSearch(const uint8* pixels, const BlockBoxes* made, const PixelRunReader& reader, uint32 width, uint32 first,
+              uint32 height, uint32 step, bool vector)
       : reader_(reader),
         width_(width),
         first_(first),
         step_(step),
         runsPerRow_((width + kRun - 1) / kRun),
         vector_(vector),
-        boxes_(step == 1 ? allBoxes_ : sampleBoxes_) {
-    boxes_.resize(size_t{(height - first + step - 1) / step} * runsPerRow_);
-    runBoxes_.resize(boxes_.size());
-    size_t k = 0;
-    for (uint32 y = first; y < height; y += step) {
-      for (uint32 x = 0; x < width; x += kRun, ++k) {
-        ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, boxes_[k]);
-        runBoxes_[k] = BoxOfRun(boxes_[k], vector);
+        runs_(size_t{(height - first + step - 1) / step} * runsPerRow_),
+        own_(step == 1 ? allBoxes_ : sampleBoxes_) {
+    runBoxes_.resize(runs_);
+    if (made != nullptr && step == 1) {
+      boxes_ = made + size_t{first} * runsPerRow_;
+    } else {
+      own_.resize(runs_);
+      size_t k = 0;
+      for (uint32 y = first; y < height; y += step) {
+        for (uint32 x = 0; x < width; x += kRun, ++k) {
+          if (made != nullptr) {
+            own_[k] = made[size_t{y} * runsPerRow_ + x / kRun];
+          } else {
+            ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, own_[k]);
+          }
+        }
       }
+      boxes_ = own_.data();
     }
+    for (size_t k = 0; k < runs_; ++k) runBoxes_[k] = BoxOfRun(boxes_[k], vector);
   }
 
   ~BoundSearch() {
     if (Blocks() <= kKeptBlocks) return;
-    std::vector<BlockBoxes>().swap(boxes_);
+    std::vector<BlockBoxes>().swap(own_);
     std::vector<RunBox>().swap(runBoxes_);
     std::vector<uint16>().swap(bounds_);
     std::vector<uint32>().swap(live_);
   }
 
-  size_t Blocks() const { return boxes_.size() * BlockBoxes::kBlocks; }
+  size_t Blocks() const { return runs_ * BlockBoxes::kBlocks; }
 
   // The least squared distance over the rows and the best so far of s, or
   // some distance of 12 or less where there is one; false where more than
@@ -401,7 +420,7 @@ class BoundSearch {
   void Bound(const std::array<int32, 3>& t, uint32 cap) {
     bounds_.resize(Blocks());
     live_.clear();
-    for (uint32 k = 0; k < boxes_.size(); ++k) {
+    for (uint32 k = 0; k < runs_; ++k) {
       const RunBox& run = runBoxes_[k];
       int32 d = 0;
       for (int c = 0; c < 3; ++c) {
@@ -465,7 +484,9 @@ class BoundSearch {
   const PixelRunReader& reader_;
   const uint32 width_, first_, step_, runsPerRow_;
   const bool vector_;
-  std::vector<BlockBoxes>& boxes_;
+  const size_t runs_;
+  std::vector<BlockBoxes>& own_;  // the boxes where not made
+  const BlockBoxes* boxes_;       // of runs_ runs, row by row
   PixelRun run_;
   uint32 x_ = 0, y_ = 0;
 };
@@ -485,7 +506,7 @@ constexpr size_t kShare = 64;
 }  // namespace
 
 void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
-                       std::vector<SamplePoint>& points) {
+                       std::vector<SamplePoint>& points, const SnapshotBoxes* boxes) {
   // Equal targets have equal answers: search each distinct one once.
   std::vector<Search> searches;
   std::vector<std::size_t> searchOf(targets.size());
@@ -501,8 +522,13 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
   const uint8* pixels = SnapshotPixels(reader);
+  const BlockBoxes* made = nullptr;
+  if (pixels != nullptr && boxes != nullptr &&
+      boxes->runs.size() == size_t{height} * ((width + kRun - 1) / kRun)) {
+    made = boxes->runs.data();
+  }
   const uint32 first = pixels != nullptr ? std::min(height, kFirstRows) : height;
-  RowScan scan(bitmap, reader, vector);
+  RowScan scan(bitmap, reader, vector, made);
   scan.Rows(0, first, searches);
   // The bounds pay where the boxes of the first rows ruled out enough at
   // some x (not in noise, translucent pictures), and where a sample of the
@@ -516,7 +542,7 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
     std::vector<std::pair<Search*, int32>> bounded;
     bool falls = false;
     {
-      BoundSearch sample(pixels, reader, width, first, height, kSampleStep, vector);
+      BoundSearch sample(pixels, made, reader, width, first, height, kSampleStep, vector);
       int32 least;
       for (Search& s : searches) {
         if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) {
@@ -526,7 +552,7 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
       }
     }
     if (falls) {
-      BoundSearch bounds(pixels, reader, width, first, height, 1, vector);
+      BoundSearch bounds(pixels, made, reader, width, first, height, 1, vector);
       int32 least;
       for (const auto& [s, above] : bounded) {
         if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);

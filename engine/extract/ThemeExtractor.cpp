@@ -27,8 +27,11 @@ void ThemeExtractor::Extract(BitmapData* bitmap, const ExtractionParams& params,
   samplePoints_.clear();
   std::fill(raw_.begin(), raw_.end(), 0.0);
   if (!HasUsableBitmap()) return;
-  BuildThemeHistogram(*bitmap_, raw_.data());
-  WeightSelectAndFinish();
+  // The boxes the histogram pass makes serve this call's pixel search only:
+  // Reextract reads the pixels again.
+  SnapshotBoxes boxes;
+  BuildThemeHistogram(*bitmap_, raw_.data(), &boxes);
+  WeightSelectAndFinish(&boxes);
 }
 
 void ThemeExtractor::Reextract(const ExtractionParams& params, uint32 count) {
@@ -37,10 +40,10 @@ void ThemeExtractor::Reextract(const ExtractionParams& params, uint32 count) {
   count_ = count;
   results_.clear();
   samplePoints_.clear();
-  WeightSelectAndFinish();
+  WeightSelectAndFinish(nullptr);
 }
 
-void ThemeExtractor::WeightSelectAndFinish() {
+void ThemeExtractor::WeightSelectAndFinish(const SnapshotBoxes* boxes) {
   const uint32 nonZero =
       WeightThemeHistogram(raw_.data(), params_.chromaWeight, params_.brightnessWeight, weighted_.data());
   if (nonZero < count_) {
@@ -58,7 +61,7 @@ void ThemeExtractor::WeightSelectAndFinish() {
     results_.push_back(color);
     targets.push_back(candidate.target);
   }
-  FindNearestPixels(*bitmap_, targets, samplePoints_);
+  FindNearestPixels(*bitmap_, targets, samplePoints_, boxes);
 }
 
 }  // namespace tintoro

@@ -41,7 +41,8 @@ class ThemeExtractor {
 
  private:
   bool HasUsableBitmap() const;
-  void WeightSelectAndFinish();
+  // boxes: those the histogram pass of this call made, or nil.
+  void WeightSelectAndFinish(const SnapshotBoxes* boxes);
 
   std::vector<Color> results_;
   std::vector<SamplePoint> samplePoints_;

@@ -410,6 +410,33 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRows) {
   }
 }
 
+TEST(ThemeExtractorTest, MatchesPlainReadingOnTallSmoothPictures) {
+  // Smooth pictures taller than the rows searched in row order, whose boxes
+  // the histogram pass makes for Extract's search: gradients with a partial
+  // last run, translucent and masked patches, and lone pixels close to bin
+  // colours far down.
+  for (int round = 0; round < 4; ++round) {
+    const uint32 w = round % 2 == 0 ? 1100 : 700, h = 150;
+    Snapshot snap(w, h);
+    for (uint32 y = 0; y < h; ++y) {
+      for (uint32 x = 0; x < w; ++x) {
+        const uint32 alpha = round >= 2 && x / 100 == y / 40 ? 0x90 : 0xFF;
+        snap.Set(x, y, alpha << 24 | (x / 5 % 256) << 16 | (y + round * 40) << 8 | (x + y) / 8 % 256);
+      }
+    }
+    snap.Set(w - 1, h - 1, 0xFFFF0000u);
+    snap.Set(3, 120, 0xFF00FF00u);
+    snap.Set(500, 100 + round, 0xFF2040C0u);
+    if (round % 2 == 1) {
+      snap.mask.assign(size_t{w} * h, 255);
+      for (uint32 y = 70; y < 90; ++y) std::fill_n(&snap.mask[size_t{y} * w], w / 2, 0);
+    }
+    ZebBitmapData bitmap = snap.Bitmap();
+    ExpectAllMoodsSame(bitmap, 5, "tall smooth " + std::to_string(round));
+    if (HasFailure()) return;
+  }
+}
+
 TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRowsThatStartBlack) {
   // Groups of equal rows that start with black (and hidden) pixels: those
   // take their hue from the end of the row before, which differs from group

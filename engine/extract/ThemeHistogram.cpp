@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/extract/BlockBoxes.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
@@ -402,9 +403,44 @@ void FixMarkedCodes(RgbAt rgbAt, const ThemeBins& bins, uint32 lastUsable, RunCo
   }
 }
 
+// Runs of pixels per set of block boxes.
+constexpr uint32 kBoxRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
+// The rows whose boxes tell whether those of the rest are worth making, and
+// the span of a channel within which a block's box rules out much.
+constexpr uint32 kBoxTrialRows = 64;
+constexpr int32 kNarrowSpan = 64;
+
+// Whether at least half of the usable blocks of the runs have every channel
+// within kNarrowSpan (not so in noise, nor where translucent pixels leave a
+// box open up to 255).
+bool NarrowBoxes(const std::vector<BlockBoxes>& runs) {
+  size_t usable = 0, narrow = 0;
+  for (const BlockBoxes& boxes : runs) {
+    for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+      if (boxes.unusable[b] != 0) continue;
+      ++usable;
+      bool within = true;
+      for (int c = 0; c < 3; ++c) within = within && boxes.high[c][b] - boxes.low[c][b] <= kNarrowSpan;
+      narrow += within ? 1 : 0;
+    }
+  }
+  return usable > 0 && 2 * narrow >= usable;
+}
+
+// The boxes of row y of a snapshot into boxes, while its pixels are at hand.
+void BoxRow(const ZebBitmapData& snapshot, uint32 y, bool vector, SnapshotBoxes& boxes) {
+  const uint32 width = static_cast<uint32>(snapshot.GetWidth());
+  const uint32 runsPerRow = (width + kBoxRun - 1) / kBoxRun;
+  const uint8* const row = snapshot.GetPixels() + uint64{y} * width * 4;
+  boxes.runs.resize(size_t{y + 1} * runsPerRow);
+  for (uint32 x = 0; x < width; x += kBoxRun) {
+    ReadBlockBoxes(row + 4 * x, std::min(kBoxRun, width - x), vector, boxes.runs[size_t{y} * runsPerRow + x / kBoxRun]);
+  }
+}
+
 }  // namespace
 
-void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
+void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* boxes) {
   const ThemeBins& bins = ThemeBins::Get();
   const bool vector = ExtractorVectorCode();
   const PixelRunReader reader(bitmap);
@@ -440,7 +476,27 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw) {
   uint32 lastUsable = 0;
   uint32 probe = 0;
   bool lastRunUsable = true;
+  if (boxes != nullptr) boxes->runs.clear();
+  const ZebBitmapData* const boxed =
+      boxes != nullptr && uint64{width} * height <= kMostBoxedPixels ? reader.Snapshot() : nullptr;
+  bool boxing = boxed != nullptr;
   for (uint32 y = 0; y < height; ++y) {
+    if (boxing) {
+      BoxRow(*boxed, y, vector, *boxes);
+      // The next row's boxes are read while this one is binned.
+      if (y + 1 < height) {
+        const char* next = reinterpret_cast<const char*>(boxed->GetPixels() + uint64{y + 1} * width * 4);
+        for (uint32 i = 0; i < width * 4; i += 64) _mm_prefetch(next + i, _MM_HINT_T1);
+      }
+      if (y + 1 == std::min(height, kBoxTrialRows)) {
+        boxing = NarrowBoxes(boxes->runs);
+        if (boxing) {
+          boxes->runs.reserve(size_t{height} * ((width + kBoxRun - 1) / kBoxRun));
+        } else {
+          std::vector<BlockBoxes>().swap(boxes->runs);
+        }
+      }
+    }
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       const uint32 count = std::min(PixelRun::kSize, width - x);
       KeptRun& k = kept[x / PixelRun::kSize];

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/color/Color.h"
+#include "engine/extract/BlockBoxes.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
@@ -48,20 +51,41 @@ struct Snapshot {
   }
 };
 
-// The histogram with and without vector code equals the plain reading.
+// Whether boxes, where made, are those the pixel search would read itself.
+void ExpectBoxesOfEveryRun(const Snapshot& s, const SnapshotBoxes& boxes, bool vector, const std::string& what) {
+  if (boxes.runs.empty()) return;
+  constexpr uint32 kRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
+  const uint32 runsPerRow = (s.width + kRun - 1) / kRun;
+  ASSERT_EQ(boxes.runs.size(), size_t{runsPerRow} * s.height) << what;
+  for (uint32 y = 0; y < s.height; ++y) {
+    for (uint32 x = 0; x < s.width; x += kRun) {
+      BlockBoxes want;
+      ReadBlockBoxes(&s.pixels[(size_t{y} * s.width + x) * 4], std::min(kRun, s.width - x), vector, want);
+      const BlockBoxes& got = boxes.runs[size_t{y} * runsPerRow + x / kRun];
+      ASSERT_EQ(std::memcmp(&got, &want, sizeof want), 0) << what << ": run at " << x << ", " << y;
+    }
+  }
+}
+
+// The histogram with and without vector code, with and without boxes for the
+// search, equals the plain reading.
 void ExpectPlainHistogram(const Snapshot& s, const std::string& what) {
   const ZebBitmapData bitmap = s.Bitmap();
   const std::vector<double> want = PlainHistogram(bitmap);
   const bool saved = ExtractorVectorCode();
   for (bool vector : {true, false}) {
     SetExtractorVectorCode(vector);
-    std::vector<double> raw(kThemeBinCount, -1);
-    BuildThemeHistogram(bitmap, raw.data());
-    uint32 wrong = 0;
-    for (uint32 i = 0; i < kThemeBinCount; ++i) {
-      if (raw[i] != want[i] && ++wrong <= 3) {
-        ADD_FAILURE() << what << ", vector " << vector << ": bin " << i << " has " << raw[i] << ", not " << want[i];
+    for (bool boxed : {false, true}) {
+      std::vector<double> raw(kThemeBinCount, -1);
+      SnapshotBoxes boxes;
+      BuildThemeHistogram(bitmap, raw.data(), boxed ? &boxes : nullptr);
+      uint32 wrong = 0;
+      for (uint32 i = 0; i < kThemeBinCount; ++i) {
+        if (raw[i] != want[i] && ++wrong <= 3) {
+          ADD_FAILURE() << what << ", vector " << vector << ": bin " << i << " has " << raw[i] << ", not " << want[i];
+        }
       }
+      ExpectBoxesOfEveryRun(s, boxes, vector, what);
     }
   }
   SetExtractorVectorCode(saved);
@@ -125,6 +149,49 @@ TEST(ThemeHistogramTest, RandomSnapshotsCountAsThePlainReading) {
     ExpectPlainHistogram(s, "width " + std::to_string(c.width) + " mask " + std::to_string(c.maskStride) +
                                 " patch " + std::to_string(c.patch));
   }
+}
+
+// Boxes are made where the first rows' boxes are narrow (smooth colours,
+// flat patches), of every row; not for noise, translucent pictures, pictures
+// with nothing usable, nor beyond their size limit.
+TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
+  struct Case {
+    const char* what;
+    uint32 width, height;
+    uint32 (*pixel)(uint32 x, uint32 y, std::mt19937& rng);
+    bool made;
+  } cases[] = {
+      {"gradient", 1100, 90, [](uint32 x, uint32 y, std::mt19937&) { return 0xFF000000u | x / 8 << 16 | y << 8 | 0x40; }, true},
+      {"short gradient", 300, 5, [](uint32 x, uint32 y, std::mt19937&) { return 0xFF000000u | x / 2 << 16 | y; }, true},
+      {"noise", 1100, 90, [](uint32, uint32, std::mt19937& rng) { return 0xFF000000u | static_cast<uint32>(rng() & 0xFFFFFF); }, false},
+      // Smooth below its first rows: decided on those.
+      {"noise, then smooth", 500, 100,
+       [](uint32 x, uint32 y, std::mt19937& rng) { return y < 64 ? 0xFF000000u | static_cast<uint32>(rng() & 0xFFFFFF) : 0xFF000000u | x / 2; },
+       false},
+      {"translucent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return 0x80000000u | x / 2; }, false},
+      {"transparent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return x; }, false},
+  };
+  for (const Case& c : cases) {
+    std::mt19937 rng(3);
+    Snapshot s(c.width, c.height, 0);
+    for (uint32 y = 0; y < c.height; ++y) {
+      for (uint32 x = 0; x < c.width; ++x) s.Set(x, y, c.pixel(x, y, rng));
+    }
+    const ZebBitmapData bitmap = s.Bitmap();
+    std::vector<double> raw(kThemeBinCount);
+    SnapshotBoxes boxes;
+    BuildThemeHistogram(bitmap, raw.data(), &boxes);
+    EXPECT_EQ(!boxes.runs.empty(), c.made) << c.what;
+    ExpectBoxesOfEveryRun(s, boxes, ExtractorVectorCode(), c.what);
+  }
+  // Too large: 4097 x 4097 pixels of one colour.
+  Snapshot large(4097, 4097, 0);
+  for (size_t i = 0; i < large.pixels.size(); i += 4) large.pixels[i] = 0xFF;
+  std::vector<double> raw(kThemeBinCount);
+  SnapshotBoxes boxes;
+  BuildThemeHistogram(large.Bitmap(), raw.data(), &boxes);
+  EXPECT_TRUE(boxes.runs.empty());
+  EXPECT_EQ(raw[0], 4097.0 * 4097.0);
 }
 
 }  // namespace
