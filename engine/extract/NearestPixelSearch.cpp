@@ -376,13 +376,16 @@ class BoundSearch {
     for (uint32 lo = 0, hi = 64; lo < Cap(best) && best > kCloseEnough; lo = hi, hi = 4 * hi) {
       const uint32 top = std::min(hi, Cap(best));
       bool over = false;
+      // Blocks the best found so far has ruled out are not decoded, and a
+      // distance of 12 or less ends the search.
       ForBlocksWithin(lo, top, [&](uint32 block) {
+        if (bounds_[block] >= Cap(best)) return false;
         if (++decoded > most) {
           over = true;
           return true;
         }
         best = std::min(best, BlockLeast(block, s.target));
-        return false;
+        return best <= kCloseEnough;
       });
       if (over) return false;
       hi = top;
