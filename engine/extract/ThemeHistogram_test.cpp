@@ -185,6 +185,7 @@ TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
     ExpectBoxesOfEveryRun(s, boxes, ExtractorVectorCode(), c.what);
   }
   // Too large: 4097 x 4097 pixels of one colour.
+  static_assert(uint64{4097} * 4097 > kMostBoxedPixels, "a picture beyond the limit");
   Snapshot large(4097, 4097, 0);
   for (size_t i = 0; i < large.pixels.size(); i += 4) large.pixels[i] = 0xFF;
   std::vector<double> raw(kThemeBinCount);
