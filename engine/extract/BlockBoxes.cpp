@@ -12,23 +12,31 @@ namespace {
 constexpr uint32 kBlock = BlockBoxes::kBlock;
 constexpr uint32 kBlocks = BlockBoxes::kBlocks;
 
+// A channel c under alpha A (1..255) composited over white, in exact
+// integers: 255 - ceil((255 - c) * A / 255). Compositing in single precision
+// gives this or one less; it falls as A rises and rises with c.
+uint32 OverWhite(uint32 alpha, uint32 c) { return 255 - ((255 - c) * alpha + 254) / 255; }
+
 // A block's box as packed dwords (byte 0: unusable, then red, green, blue),
-// from the least and the greatest of each byte of its pixels. Compositing
-// over white gives at least c - 1 for a channel c (only rounding takes it
-// below c), at most 255.
+// from the least and the greatest of each byte of its pixels. Where some
+// pixels are not opaque, a channel lies between its least byte under the
+// greatest alpha (less one, for the rounding) and its greatest byte under
+// the least alpha, 1 where that is 0 (transparent pixels only widen the
+// ranges).
 void BoxFromBytes(uint32 least, uint32 most, uint32& low, uint32& high) {
-  if ((least & 0xFF) == 255) {
+  const uint32 leastAlpha = least & 0xFF, mostAlpha = most & 0xFF;
+  if (leastAlpha == 255) {
     low = least & ~0xFFu;
     high = most & ~0xFFu;
-  } else if ((most & 0xFF) == 0) {
+  } else if (mostAlpha == 0) {
     low = high = 0xFFFFFFFFu;
   } else {
-    low = 0;
+    low = high = 0;
     for (int c = 1; c < 4; ++c) {
-      const uint32 v = least >> (8 * c) & 0xFF;
-      low |= (v == 0 ? 0 : v - 1) << (8 * c);
+      const uint32 lowest = OverWhite(mostAlpha, least >> (8 * c) & 0xFF);
+      low |= (lowest == 0 ? 0 : lowest - 1) << (8 * c);
+      high |= OverWhite(std::max(leastAlpha, 1u), most >> (8 * c) & 0xFF) << (8 * c);
     }
-    high = 0xFFFFFF00u;
   }
 }
 
@@ -151,13 +159,33 @@ __attribute__((target("avx2"))) inline __m256i FoldEach(const __m256i v[8], Fold
   return fold(_mm256_permute2x128_si256(low, high, 0x20), _mm256_permute2x128_si256(low, high, 0x31));
 }
 
+// OverWhite of the channel bytes of each dword of channels under the alpha
+// in byte 0 of the same dword of alphas (1..255), in 16-bit lanes; byte 0
+// of each result dword is left undefined.
+__attribute__((target("avx2"))) inline __m256i OverWhiteAvx2(__m256i alphas, __m256i channels) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i over[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m256i a = h == 0 ? _mm256_unpacklo_epi8(alphas, zero) : _mm256_unpackhi_epi8(alphas, zero);
+    const __m256i c = h == 0 ? _mm256_unpacklo_epi8(channels, zero) : _mm256_unpackhi_epi8(channels, zero);
+    // Each dword's alpha into its four words.
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, 0), 0);
+    // (255 - c) * A fits 16 bits; ceil(x / 255) = (x + 254) * 0x8081 >> 23.
+    const __m256i x = _mm256_mullo_epi16(_mm256_xor_si256(c, _mm256_set1_epi16(0xFF)), alpha);
+    const __m256i q = _mm256_srli_epi16(
+        _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(254)), _mm256_set1_epi16(static_cast<int16>(0x8081))), 7);
+    over[h] = _mm256_sub_epi16(_mm256_set1_epi16(0xFF), q);
+  }
+  return _mm256_packus_epi16(over[0], over[1]);
+}
+
 // Eight blocks at a time into packed dwords as BoxFromBytes makes them (the
 // rest one by one), then into planes.
 __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uint32 count, BlockBoxes& boxes) {
   const Least least;
   const Most most;
   const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
-  const __m256i anyColour = _mm256_set1_epi32(static_cast<int32>(0xFFFFFF00u));
+  const __m256i alphaOne = _mm256_set1_epi32(1);
   const __m256i belowOne = _mm256_set1_epi32(0x01010100);
   const __m256i zero = _mm256_setzero_si256();
   alignas(32) uint32 lows[kBlocks], highs[kBlocks];
@@ -175,10 +203,13 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
     const __m256i mostBytes = FoldEach(high, most);
     const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
     const __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
+    // Under alpha 255 OverWhite keeps a channel, so only the low bounds of
+    // opaque blocks need their own (no rounding below the least byte).
     const __m256i colours = _mm256_andnot_si256(alphaSlot, leastBytes);
-    const __m256i boxLow = _mm256_or_si256(_mm256_blendv_epi8(_mm256_subs_epu8(colours, belowOne), colours, opaque), empty);
-    const __m256i boxHigh =
-        _mm256_or_si256(_mm256_blendv_epi8(anyColour, _mm256_andnot_si256(alphaSlot, mostBytes), opaque), empty);
+    const __m256i lowest = _mm256_subs_epu8(_mm256_andnot_si256(alphaSlot, OverWhiteAvx2(mostBytes, leastBytes)), belowOne);
+    const __m256i highest = OverWhiteAvx2(_mm256_max_epu8(leastBytes, alphaOne), mostBytes);
+    const __m256i boxLow = _mm256_or_si256(_mm256_blendv_epi8(lowest, colours, opaque), empty);
+    const __m256i boxHigh = _mm256_or_si256(_mm256_andnot_si256(alphaSlot, highest), empty);
     _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), boxLow);
     _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), boxHigh);
   }

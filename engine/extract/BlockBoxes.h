@@ -26,11 +26,15 @@ struct BlockBoxes {
 };
 
 // The boxes of a run of count (1..kBlock * kBlocks) packed pixels: exact
-// where a block's pixels are all opaque (alpha 255), least channel - 1 .. 255
-// where some are translucent (compositing over white only raises a channel,
-// but for rounding), unusable (bounds 255) where all are
-// transparent or the block lies past the count. Masks only hide more
-// pixels, so they are not read. Reads nothing past the count.
+// where a block's pixels are all opaque (alpha 255). Where some are not,
+// from the block's alpha range as well: compositing over white raises a
+// channel the more the lower the alpha, so a channel's box spans its least
+// byte under the greatest alpha (less one, for rounding) to its greatest
+// byte under the least alpha (1 where that is 0), which is narrow where a
+// translucent block is smooth. Unusable (bounds 255) where all pixels are
+// transparent or the block lies past the count. Transparent and masked
+// pixels only hide more, so their bytes widen a box at most; masks are not
+// read. Reads nothing past the count.
 void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes);
 
 // Bit b set where block b is usable and the sum of the squared gaps between
