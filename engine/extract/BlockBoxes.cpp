@@ -203,15 +203,18 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
     const __m256i mostBytes = FoldEach(high, most);
     const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
     const __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
-    // Under alpha 255 OverWhite keeps a channel, so only the low bounds of
-    // opaque blocks need their own (no rounding below the least byte).
-    const __m256i colours = _mm256_andnot_si256(alphaSlot, leastBytes);
-    const __m256i lowest = _mm256_subs_epu8(_mm256_andnot_si256(alphaSlot, OverWhiteAvx2(mostBytes, leastBytes)), belowOne);
-    const __m256i highest = OverWhiteAvx2(_mm256_max_epu8(leastBytes, alphaOne), mostBytes);
-    const __m256i boxLow = _mm256_or_si256(_mm256_blendv_epi8(lowest, colours, opaque), empty);
-    const __m256i boxHigh = _mm256_or_si256(_mm256_andnot_si256(alphaSlot, highest), empty);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), boxLow);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), boxHigh);
+    __m256i boxLow = _mm256_andnot_si256(alphaSlot, leastBytes);
+    __m256i boxHigh = _mm256_andnot_si256(alphaSlot, mostBytes);
+    // Opaque pictures skip the compositing bounds. Under alpha 255 OverWhite
+    // keeps a channel, so only the low bounds of opaque blocks need their
+    // own (no rounding below the least byte).
+    if (_mm256_movemask_epi8(opaque) != -1) {
+      const __m256i lowest = _mm256_subs_epu8(_mm256_andnot_si256(alphaSlot, OverWhiteAvx2(mostBytes, leastBytes)), belowOne);
+      boxLow = _mm256_blendv_epi8(lowest, boxLow, opaque);
+      boxHigh = _mm256_andnot_si256(alphaSlot, OverWhiteAvx2(_mm256_max_epu8(leastBytes, alphaOne), mostBytes));
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), _mm256_or_si256(boxLow, empty));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), _mm256_or_si256(boxHigh, empty));
   }
   for (; b < kBlocks; ++b) BoxAt(pixels, count, b, lows[b], highs[b]);
   __m256i planes[4];
