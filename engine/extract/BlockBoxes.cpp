@@ -307,6 +307,31 @@ __attribute__((target("avx2"))) RunBox BoxOfRunAvx2(const BlockBoxes& boxes) {
   return box;
 }
 
+// Bit b set where the mask bytes of block b are all 0. A visible block is
+// mostly told by its first mask byte.
+uint32 HiddenBlocksPortable(const uint8* mask, uint32 stride, uint32 count) {
+  uint32 hidden = 0;
+  for (uint32 b = 0; b * kBlock < count; ++b) {
+    const uint32 end = std::min((b + 1) * kBlock, count);
+    uint32 i = b * kBlock;
+    while (i < end && mask[size_t{i} * stride] == 0) ++i;
+    hidden |= uint32{i == end} << b;
+  }
+  return hidden;
+}
+
+// A mask of one byte per pixel, a whole block at a time.
+__attribute__((target("avx2"))) uint32 HiddenBlocksAvx2(const uint8* mask, uint32 stride, uint32 count) {
+  if (stride != 1) return HiddenBlocksPortable(mask, stride, count);
+  uint32 hidden = 0, b = 0;
+  for (; (b + 1) * kBlock <= count; ++b) {
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + b * kBlock));
+    hidden |= uint32{_mm256_testz_si256(m, m) != 0} << b;
+  }
+  if (b * kBlock < count) hidden |= HiddenBlocksPortable(mask + b * kBlock, 1, count - b * kBlock) << b;
+  return hidden;
+}
+
 }  // namespace
 
 RunBox BoxOfRun(const BlockBoxes& boxes, bool vector) {
@@ -321,11 +346,20 @@ void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool
   }
 }
 
-void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes) {
+void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask,
+                    uint32 maskStride) {
   if (vector) {
     ReadBlockBoxesAvx2(pixels, count, boxes);
   } else {
     ReadBlockBoxesPortable(pixels, count, boxes);
+  }
+  if (mask == nullptr) return;
+  // Blocks the mask hides wholly become unusable.
+  for (uint32 hidden = vector ? HiddenBlocksAvx2(mask, maskStride, count) : HiddenBlocksPortable(mask, maskStride, count);
+       hidden != 0; hidden &= hidden - 1) {
+    const uint32 b = static_cast<uint32>(__builtin_ctz(hidden));
+    boxes.unusable[b] = 0xFF;
+    for (int c = 0; c < 3; ++c) boxes.low[c][b] = boxes.high[c][b] = 255;
   }
 }
 

@@ -32,10 +32,12 @@ struct BlockBoxes {
 // byte under the greatest alpha (less one, for rounding) to its greatest
 // byte under the least alpha (1 where that is 0), which is narrow where a
 // translucent block is smooth. Unusable (bounds 255) where all pixels are
-// transparent or the block lies past the count. Transparent and masked
-// pixels only hide more, so their bytes widen a box at most; masks are not
-// read. Reads nothing past the count.
-void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes);
+// transparent, where the mask (nil, or the run's mask bytes at maskStride)
+// hides them all, or where the block lies past the count. Elsewhere the
+// bytes of transparent and masked pixels count in the ranges: they only
+// widen a box. Reads nothing past the count.
+void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask = nullptr,
+                    uint32 maskStride = 1);
 
 // Bit b set where block b is usable and the sum of the squared gaps between
 // its box and the target (red, green, blue; 0 within) is below best: where

@@ -198,19 +198,41 @@ TEST(BlockBoxesTest, TranslucentBoxesHoldTheirAlphaAndChannelRanges) {
   }
 }
 
+// A mask of count pixels at the given stride, exactly as long as it must
+// be: by block, wholly hidden, hidden but for one pixel, half hidden at
+// random, visible.
+std::vector<uint8> MakeMask(std::mt19937& rng, uint32 count, uint32 stride) {
+  std::vector<uint8> mask(size_t{count - 1} * stride + 1, 0x5A);
+  const uint32 base = Random(rng, 4);
+  for (uint32 first = 0; first < count; first += BlockBoxes::kBlock) {
+    const uint32 mode = (first / BlockBoxes::kBlock + base) % 4;
+    const uint32 seen = first + Random(rng, BlockBoxes::kBlock);
+    for (uint32 i = first; i < std::min(count, first + BlockBoxes::kBlock); ++i) {
+      const bool visible = mode == 3 || (mode == 2 && Random(rng, 2) == 0) || (mode == 1 && i == seen);
+      mask[size_t{i} * stride] = visible ? static_cast<uint8>(1 + Random(rng, 255)) : 0;
+    }
+  }
+  return mask;
+}
+
 TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
   std::mt19937 rng(7);
   const uint32 counts[] = {1, 2, 31, 32, 33, 255, 256, 257, 500, 511, 512, 513, 1000, 1023, 1024};
   for (uint32 count : counts) {
     for (int kind = 0; kind < 4; ++kind) {
-      for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE("count " + std::to_string(count) + " kind " + std::to_string(kind));
+      // Rounds 4 to 7 are masked, at strides 1, 2, 3, 1.
+      for (int round = 0; round < 8; ++round) {
+        const uint32 stride = round < 4 ? 0 : 1 + (round - 4) % 3;
+        SCOPED_TRACE("count " + std::to_string(count) + " kind " + std::to_string(kind) + " mask stride " +
+                     std::to_string(stride));
         const std::vector<uint8> run = MakeRun(rng, count, kind);
-        const ZebBitmapData bitmap(run.data(), 4, nullptr, 1, count, 1);
+        const std::vector<uint8> mask = stride == 0 ? std::vector<uint8>() : MakeMask(rng, count, stride);
+        const uint8* maskBytes = mask.empty() ? nullptr : mask.data();
+        const ZebBitmapData bitmap(run.data(), 4, maskBytes, stride, count, 1);
         BlockBoxes vector{}, portable{};
-        ReadBlockBoxes(run.data(), count, false, portable);
+        ReadBlockBoxes(run.data(), count, false, portable, maskBytes, stride);
         if (__builtin_cpu_supports("avx2")) {
-          ReadBlockBoxes(run.data(), count, true, vector);
+          ReadBlockBoxes(run.data(), count, true, vector, maskBytes, stride);
           for (int c = 0; c < 3; ++c) {
             ASSERT_TRUE(std::equal(vector.low[c], vector.low[c] + 32, portable.low[c]));
             ASSERT_TRUE(std::equal(vector.high[c], vector.high[c] + 32, portable.high[c]));
@@ -218,11 +240,14 @@ TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
           ASSERT_TRUE(std::equal(vector.unusable, vector.unusable + 32, portable.unusable));
         }
         for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
-          bool usable = false, opaque = true;
+          bool usable = false, opaque = true, hidden = true, shown = true;
           uint8 low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
           for (uint32 i = b * 32; i < std::min(count, b * 32 + 32); ++i) {
             const uint32 p = bitmap.GetPixel(static_cast<int32>(i), 0);
             opaque = opaque && run[size_t{i} * 4] == 255;
+            const bool visible = mask.empty() || mask[size_t{i} * stride] != 0;
+            hidden = hidden && !visible;
+            shown = shown && visible;
             if ((p >> 24) == 0) continue;
             usable = true;
             for (int c = 0; c < 3; ++c) {
@@ -233,8 +258,12 @@ TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
               high[c] = std::max(high[c], v);
             }
           }
-          ASSERT_EQ(portable.unusable[b], usable ? 0 : 0xFF) << "block " << b;
-          if (usable && opaque) {
+          // Unusable where nothing is usable but for visible transparent
+          // pixels among hidden ones, which may leave the block usable.
+          if (usable || shown || hidden) {
+            ASSERT_EQ(portable.unusable[b], usable ? 0 : 0xFF) << "block " << b;
+          }
+          if (usable && opaque && shown) {
             for (int c = 0; c < 3; ++c) {
               EXPECT_EQ(portable.low[c][b], low[c]);
               EXPECT_EQ(portable.high[c][b], high[c]);
