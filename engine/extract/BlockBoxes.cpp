@@ -18,24 +18,23 @@ constexpr uint32 kBlocks = BlockBoxes::kBlocks;
 uint32 OverWhite(uint32 alpha, uint32 c) { return 255 - ((255 - c) * alpha + 254) / 255; }
 
 // A block's box as packed dwords (byte 0: unusable, then red, green, blue),
-// from the least and the greatest of each byte of its pixels. Where some
-// pixels are not opaque, a channel lies between its least byte under the
-// greatest alpha (less one, for the rounding) and its greatest byte under
-// the least alpha, 1 where that is 0 (transparent pixels only widen the
-// ranges).
+// from the least and the greatest of each byte of its pixels other than the
+// transparent ones. Where some are not opaque, a channel lies between its
+// least byte under the greatest alpha (less one, for the rounding) and its
+// greatest byte under the least alpha.
 void BoxFromBytes(uint32 least, uint32 most, uint32& low, uint32& high) {
   const uint32 leastAlpha = least & 0xFF, mostAlpha = most & 0xFF;
-  if (leastAlpha == 255) {
+  if (mostAlpha == 0) {
+    low = high = 0xFFFFFFFFu;
+  } else if (leastAlpha == 255) {
     low = least & ~0xFFu;
     high = most & ~0xFFu;
-  } else if (mostAlpha == 0) {
-    low = high = 0xFFFFFFFFu;
   } else {
     low = high = 0;
     for (int c = 1; c < 4; ++c) {
       const uint32 lowest = OverWhite(mostAlpha, least >> (8 * c) & 0xFF);
       low |= (lowest == 0 ? 0 : lowest - 1) << (8 * c);
-      high |= OverWhite(std::max(leastAlpha, 1u), most >> (8 * c) & 0xFF) << (8 * c);
+      high |= OverWhite(leastAlpha, most >> (8 * c) & 0xFF) << (8 * c);
     }
   }
 }
@@ -50,6 +49,7 @@ void BoxAt(const uint8* pixels, uint32 count, uint32 b, uint32& low, uint32& hig
   uint8 least[4] = {255, 255, 255, 255};
   uint8 most[4] = {0, 0, 0, 0};
   for (uint32 i = first; i < std::min(first + kBlock, count); ++i) {
+    if (pixels[4 * i] == 0) continue;
     for (int k = 0; k < 4; ++k) {
       least[k] = std::min(least[k], pixels[4 * i + k]);
       most[k] = std::max(most[k], pixels[4 * i + k]);
@@ -179,13 +179,40 @@ __attribute__((target("avx2"))) inline __m256i OverWhiteAvx2(__m256i alphas, __m
   return _mm256_packus_epi16(over[0], over[1]);
 }
 
+// The least and the greatest of each byte of the pixels whose alpha is
+// above 0 of each of eight blocks, as packed dwords (a transparent pixel
+// counts as all ones for the least, all zeros for the greatest). Out of
+// line, so that the common loop stays small.
+__attribute__((target("avx2"), noinline)) void FoldVisibleBlocks(const uint8* pixels, __m256i& leastBytes,
+                                                                 __m256i& mostBytes) {
+  const Least least;
+  const Most most;
+  const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
+  __m256i low[8], high[8];
+  for (int j = 0; j < 8; ++j) {
+    const __m256i* q = reinterpret_cast<const __m256i*>(pixels + 4 * kBlock * j);
+    __m256i lows[4], highs[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i v = _mm256_loadu_si256(q + k);
+      const __m256i hide = _mm256_cmpeq_epi32(_mm256_and_si256(v, alphaSlot), _mm256_setzero_si256());
+      lows[k] = _mm256_or_si256(v, hide);
+      highs[k] = _mm256_andnot_si256(hide, v);
+    }
+    low[j] = least(least(lows[0], lows[1]), least(lows[2], lows[3]));
+    high[j] = most(most(highs[0], highs[1]), most(highs[2], highs[3]));
+  }
+  leastBytes = FoldEach(low, least);
+  mostBytes = FoldEach(high, most);
+}
+
 // Eight blocks at a time into packed dwords as BoxFromBytes makes them (the
-// rest one by one), then into planes.
+// rest one by one), then into planes. The eight are folded again without
+// their transparent pixels only where some block has both transparent and
+// other pixels (elsewhere leaving them out changes nothing).
 __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uint32 count, BlockBoxes& boxes) {
   const Least least;
   const Most most;
   const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
-  const __m256i alphaOne = _mm256_set1_epi32(1);
   const __m256i belowOne = _mm256_set1_epi32(0x01010100);
   const __m256i zero = _mm256_setzero_si256();
   alignas(32) uint32 lows[kBlocks], highs[kBlocks];
@@ -199,10 +226,14 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
       low[j] = least(least(v0, v1), least(v2, v3));
       high[j] = most(most(v0, v1), most(v2, v3));
     }
-    const __m256i leastBytes = FoldEach(low, least);
-    const __m256i mostBytes = FoldEach(high, most);
-    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
+    __m256i leastBytes = FoldEach(low, least);
+    __m256i mostBytes = FoldEach(high, most);
     const __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
+    const __m256i someTransparent = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), zero);
+    if (_mm256_movemask_epi8(_mm256_andnot_si256(empty, someTransparent)) != 0) {
+      FoldVisibleBlocks(pixels + 4 * kBlock * b, leastBytes, mostBytes);
+    }
+    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
     __m256i boxLow = _mm256_andnot_si256(alphaSlot, leastBytes);
     __m256i boxHigh = _mm256_andnot_si256(alphaSlot, mostBytes);
     // Opaque pictures skip the compositing bounds. Under alpha 255 OverWhite
@@ -211,7 +242,7 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
     if (_mm256_movemask_epi8(opaque) != -1) {
       const __m256i lowest = _mm256_subs_epu8(_mm256_andnot_si256(alphaSlot, OverWhiteAvx2(mostBytes, leastBytes)), belowOne);
       boxLow = _mm256_blendv_epi8(lowest, boxLow, opaque);
-      boxHigh = _mm256_andnot_si256(alphaSlot, OverWhiteAvx2(_mm256_max_epu8(leastBytes, alphaOne), mostBytes));
+      boxHigh = _mm256_andnot_si256(alphaSlot, OverWhiteAvx2(leastBytes, mostBytes));
     }
     _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), _mm256_or_si256(boxLow, empty));
     _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), _mm256_or_si256(boxHigh, empty));

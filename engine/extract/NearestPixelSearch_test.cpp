@@ -187,12 +187,10 @@ TEST(BlockBoxesTest, TranslucentBoxesHoldTheirAlphaAndChannelRanges) {
                      (r.transparent ? " with a transparent pixel" : ""));
         ASSERT_LE(portable.low[c][b], least);
         ASSERT_GE(portable.high[c][b], most);
-        // Narrow: one wider at most on either side, but where a transparent
-        // pixel's bytes widen it.
-        if (!r.transparent) {
-          ASSERT_GE(portable.low[c][b] + 1, least);
-          ASSERT_LE(portable.high[c][b], most + 1);
-        }
+        // Narrow: one wider at most on either side (transparent pixels do
+        // not count).
+        ASSERT_GE(portable.low[c][b] + 1, least);
+        ASSERT_LE(portable.high[c][b], most + 1);
       }
     }
   }
@@ -215,6 +213,7 @@ std::vector<uint8> MakeMask(std::mt19937& rng, uint32 count, uint32 stride) {
   return mask;
 }
 
+// Exact where every pixel is opaque or transparent and none is masked.
 TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
   std::mt19937 rng(7);
   const uint32 counts[] = {1, 2, 31, 32, 33, 255, 256, 257, 500, 511, 512, 513, 1000, 1023, 1024};
@@ -244,7 +243,7 @@ TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
           uint8 low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
           for (uint32 i = b * 32; i < std::min(count, b * 32 + 32); ++i) {
             const uint32 p = bitmap.GetPixel(static_cast<int32>(i), 0);
-            opaque = opaque && run[size_t{i} * 4] == 255;
+            opaque = opaque && (run[size_t{i} * 4] == 255 || run[size_t{i} * 4] == 0);
             const bool visible = mask.empty() || mask[size_t{i} * stride] != 0;
             hidden = hidden && !visible;
             shown = shown && visible;
