@@ -163,20 +163,23 @@ __attribute__((target("avx2"))) inline __m256i FoldEach(const __m256i v[8], Fold
 // in byte 0 of the same dword of alphas (1..255), in 16-bit lanes; byte 0
 // of each result dword is left undefined.
 __attribute__((target("avx2"))) inline __m256i OverWhiteAvx2(__m256i alphas, __m256i channels) {
+  // Each dword's alpha into its four words, for its first two dwords and
+  // its last two in each 128-bit lane.
+  const __m256i firstAlphas = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1,
+                                               0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+  const __m256i lastAlphas = _mm256_add_epi8(firstAlphas, _mm256_set1_epi16(8));
   const __m256i zero = _mm256_setzero_si256();
-  __m256i over[2];
+  // 255 - c, then (255 - c) * A, which fits 16 bits; ceil(x / 255) =
+  // (x + 254) * 0x8081 >> 23, at most 255, so 255 - it is its complement.
+  const __m256i complement = _mm256_xor_si256(channels, _mm256_set1_epi8(-1));
+  __m256i ceil[2];
   for (int h = 0; h < 2; ++h) {
-    const __m256i a = h == 0 ? _mm256_unpacklo_epi8(alphas, zero) : _mm256_unpackhi_epi8(alphas, zero);
-    const __m256i c = h == 0 ? _mm256_unpacklo_epi8(channels, zero) : _mm256_unpackhi_epi8(channels, zero);
-    // Each dword's alpha into its four words.
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, 0), 0);
-    // (255 - c) * A fits 16 bits; ceil(x / 255) = (x + 254) * 0x8081 >> 23.
-    const __m256i x = _mm256_mullo_epi16(_mm256_xor_si256(c, _mm256_set1_epi16(0xFF)), alpha);
-    const __m256i q = _mm256_srli_epi16(
-        _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(254)), _mm256_set1_epi16(static_cast<int16>(0x8081))), 7);
-    over[h] = _mm256_sub_epi16(_mm256_set1_epi16(0xFF), q);
+    const __m256i alpha = _mm256_shuffle_epi8(alphas, h == 0 ? firstAlphas : lastAlphas);
+    const __m256i c = h == 0 ? _mm256_unpacklo_epi8(complement, zero) : _mm256_unpackhi_epi8(complement, zero);
+    const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(c, alpha), _mm256_set1_epi16(254));
+    ceil[h] = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<int16>(0x8081))), 7);
   }
-  return _mm256_packus_epi16(over[0], over[1]);
+  return _mm256_xor_si256(_mm256_packus_epi16(ceil[0], ceil[1]), _mm256_set1_epi8(-1));
 }
 
 // The least and the greatest of each byte of the pixels whose alpha is
