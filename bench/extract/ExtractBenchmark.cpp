@@ -1,5 +1,5 @@
 // The driver's workload (Extract for Colorful, then Reextract for Dark,
-// Deep, Muted and Bright, five colours each) on 2048 x 2048 snapshots of five
+// Deep, Muted and Bright, five colours each) on 2048 x 2048 snapshots of six
 // kinds, single-threaded. Phase benchmarks run each step on the same inputs;
 // the Whole benchmark reports its time as a multiple of a plain pass that
 // reads every pixel and sums its red, green and blue (x_plain).
@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -25,8 +26,9 @@ constexpr uint32 kMoods[] = {tintoro::kExtractionMoodColorful, tintoro::kExtract
                              tintoro::kExtractionMoodDeep, tintoro::kExtractionMoodMuted,
                              tintoro::kExtractionMoodBright};
 
-enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent };
-const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent"};
+enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft };
+const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft"};
+constexpr int kKinds = static_cast<int>(std::size(kKindNames));
 
 struct Snapshot {
   std::vector<uint8> pixels = std::vector<uint8>(size_t{kSide} * kSide * 4);
@@ -70,6 +72,10 @@ Snapshot Make(Kind kind) {
         case kTransparent:
           s.Set(i, 0, byte(rng), byte(rng), byte(rng));
           break;
+        case kSoft:
+          // A layer at varying opacity: alpha ramps from 30 to 230.
+          s.Set(i, 30 + (x + y) * 200 / (2 * (kSide - 1)), x / 8, 255 - y / 8, (x + 2 * y) / 24);
+          break;
       }
     }
   }
@@ -77,12 +83,22 @@ Snapshot Make(Kind kind) {
     s.mask.resize(size_t{kSide} * kSide);
     for (uint8& m : s.mask) m = byte(rng) < 32 ? 0 : 255;
   }
+  if (kind == kSoft) {
+    // Shaped: only an ellipse of semi-axes 1000 and 800 about the centre.
+    s.mask.resize(size_t{kSide} * kSide);
+    for (uint32 y = 0; y < kSide; ++y) {
+      for (uint32 x = 0; x < kSide; ++x) {
+        const double dx = (x - 1023.5) / 1000, dy = (y - 1023.5) / 800;
+        s.mask[size_t{y} * kSide + x] = dx * dx + dy * dy <= 1 ? 255 : 0;
+      }
+    }
+  }
   return s;
 }
 
 const Snapshot& Get(Kind kind) {
-  static std::vector<Snapshot> made(5);
-  static std::vector<bool> ready(5, false);
+  static std::vector<Snapshot> made(kKinds);
+  static std::vector<bool> ready(kKinds, false);
   if (!ready[kind]) {
     made[kind] = Make(kind);
     ready[kind] = true;
@@ -225,7 +241,7 @@ void BM_BinTablesOnce(benchmark::State& state) {
   }
 }
 
-#define KINDS DenseRange(0, 4)->Unit(benchmark::kMillisecond)
+#define KINDS DenseRange(0, kKinds - 1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_BinTablesOnce)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->KINDS;
 BENCHMARK(BM_Whole)->KINDS->UseManualTime();

@@ -12,23 +12,30 @@ namespace {
 constexpr uint32 kBlock = BlockBoxes::kBlock;
 constexpr uint32 kBlocks = BlockBoxes::kBlocks;
 
+// A channel c under alpha A (1..255) composited over white, in exact
+// integers: 255 - ceil((255 - c) * A / 255). Compositing in single precision
+// gives this or one less; it falls as A rises and rises with c.
+uint32 OverWhite(uint32 alpha, uint32 c) { return 255 - ((255 - c) * alpha + 254) / 255; }
+
 // A block's box as packed dwords (byte 0: unusable, then red, green, blue),
-// from the least and the greatest of each byte of its pixels. Compositing
-// over white gives at least c - 1 for a channel c (only rounding takes it
-// below c), at most 255.
+// from the least and the greatest of each byte of its pixels other than the
+// transparent ones. Where some are not opaque, a channel lies between its
+// least byte under the greatest alpha (less one, for the rounding) and its
+// greatest byte under the least alpha.
 void BoxFromBytes(uint32 least, uint32 most, uint32& low, uint32& high) {
-  if ((least & 0xFF) == 255) {
+  const uint32 leastAlpha = least & 0xFF, mostAlpha = most & 0xFF;
+  if (mostAlpha == 0) {
+    low = high = 0xFFFFFFFFu;
+  } else if (leastAlpha == 255) {
     low = least & ~0xFFu;
     high = most & ~0xFFu;
-  } else if ((most & 0xFF) == 0) {
-    low = high = 0xFFFFFFFFu;
   } else {
-    low = 0;
+    low = high = 0;
     for (int c = 1; c < 4; ++c) {
-      const uint32 v = least >> (8 * c) & 0xFF;
-      low |= (v == 0 ? 0 : v - 1) << (8 * c);
+      const uint32 lowest = OverWhite(mostAlpha, least >> (8 * c) & 0xFF);
+      low |= (lowest == 0 ? 0 : lowest - 1) << (8 * c);
+      high |= OverWhite(leastAlpha, most >> (8 * c) & 0xFF) << (8 * c);
     }
-    high = 0xFFFFFF00u;
   }
 }
 
@@ -42,6 +49,7 @@ void BoxAt(const uint8* pixels, uint32 count, uint32 b, uint32& low, uint32& hig
   uint8 least[4] = {255, 255, 255, 255};
   uint8 most[4] = {0, 0, 0, 0};
   for (uint32 i = first; i < std::min(first + kBlock, count); ++i) {
+    if (pixels[4 * i] == 0) continue;
     for (int k = 0; k < 4; ++k) {
       least[k] = std::min(least[k], pixels[4 * i + k]);
       most[k] = std::max(most[k], pixels[4 * i + k]);
@@ -151,13 +159,63 @@ __attribute__((target("avx2"))) inline __m256i FoldEach(const __m256i v[8], Fold
   return fold(_mm256_permute2x128_si256(low, high, 0x20), _mm256_permute2x128_si256(low, high, 0x31));
 }
 
+// OverWhite of the channel bytes of each dword of channels under the alpha
+// in byte 0 of the same dword of alphas (1..255), in 16-bit lanes; byte 0
+// of each result dword is left undefined.
+__attribute__((target("avx2"))) inline __m256i OverWhiteAvx2(__m256i alphas, __m256i channels) {
+  // Each dword's alpha into its four words, for its first two dwords and
+  // its last two in each 128-bit lane.
+  const __m256i firstAlphas = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1,
+                                               0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+  const __m256i lastAlphas = _mm256_add_epi8(firstAlphas, _mm256_set1_epi16(8));
+  const __m256i zero = _mm256_setzero_si256();
+  // 255 - c, then (255 - c) * A, which fits 16 bits; ceil(x / 255) =
+  // (x + 254) * 0x8081 >> 23, at most 255, so 255 - it is its complement.
+  const __m256i complement = _mm256_xor_si256(channels, _mm256_set1_epi8(-1));
+  __m256i ceil[2];
+  for (int h = 0; h < 2; ++h) {
+    const __m256i alpha = _mm256_shuffle_epi8(alphas, h == 0 ? firstAlphas : lastAlphas);
+    const __m256i c = h == 0 ? _mm256_unpacklo_epi8(complement, zero) : _mm256_unpackhi_epi8(complement, zero);
+    const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(c, alpha), _mm256_set1_epi16(254));
+    ceil[h] = _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<int16>(0x8081))), 7);
+  }
+  return _mm256_xor_si256(_mm256_packus_epi16(ceil[0], ceil[1]), _mm256_set1_epi8(-1));
+}
+
+// The least and the greatest of each byte of the pixels whose alpha is
+// above 0 of each of eight blocks, as packed dwords (a transparent pixel
+// counts as all ones for the least, all zeros for the greatest). Out of
+// line, so that the common loop stays small.
+__attribute__((target("avx2"), noinline)) void FoldVisibleBlocks(const uint8* pixels, __m256i& leastBytes,
+                                                                 __m256i& mostBytes) {
+  const Least least;
+  const Most most;
+  const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
+  __m256i low[8], high[8];
+  for (int j = 0; j < 8; ++j) {
+    const __m256i* q = reinterpret_cast<const __m256i*>(pixels + 4 * kBlock * j);
+    __m256i lows[4], highs[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i v = _mm256_loadu_si256(q + k);
+      const __m256i hide = _mm256_cmpeq_epi32(_mm256_and_si256(v, alphaSlot), _mm256_setzero_si256());
+      lows[k] = _mm256_or_si256(v, hide);
+      highs[k] = _mm256_andnot_si256(hide, v);
+    }
+    low[j] = least(least(lows[0], lows[1]), least(lows[2], lows[3]));
+    high[j] = most(most(highs[0], highs[1]), most(highs[2], highs[3]));
+  }
+  leastBytes = FoldEach(low, least);
+  mostBytes = FoldEach(high, most);
+}
+
 // Eight blocks at a time into packed dwords as BoxFromBytes makes them (the
-// rest one by one), then into planes.
+// rest one by one), then into planes. The eight are folded again without
+// their transparent pixels only where some block has both transparent and
+// other pixels (elsewhere leaving them out changes nothing).
 __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uint32 count, BlockBoxes& boxes) {
   const Least least;
   const Most most;
   const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
-  const __m256i anyColour = _mm256_set1_epi32(static_cast<int32>(0xFFFFFF00u));
   const __m256i belowOne = _mm256_set1_epi32(0x01010100);
   const __m256i zero = _mm256_setzero_si256();
   alignas(32) uint32 lows[kBlocks], highs[kBlocks];
@@ -171,16 +229,26 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
       low[j] = least(least(v0, v1), least(v2, v3));
       high[j] = most(most(v0, v1), most(v2, v3));
     }
-    const __m256i leastBytes = FoldEach(low, least);
-    const __m256i mostBytes = FoldEach(high, most);
-    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
+    __m256i leastBytes = FoldEach(low, least);
+    __m256i mostBytes = FoldEach(high, most);
     const __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
-    const __m256i colours = _mm256_andnot_si256(alphaSlot, leastBytes);
-    const __m256i boxLow = _mm256_or_si256(_mm256_blendv_epi8(_mm256_subs_epu8(colours, belowOne), colours, opaque), empty);
-    const __m256i boxHigh =
-        _mm256_or_si256(_mm256_blendv_epi8(anyColour, _mm256_andnot_si256(alphaSlot, mostBytes), opaque), empty);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), boxLow);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), boxHigh);
+    const __m256i someTransparent = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), zero);
+    if (_mm256_movemask_epi8(_mm256_andnot_si256(empty, someTransparent)) != 0) {
+      FoldVisibleBlocks(pixels + 4 * kBlock * b, leastBytes, mostBytes);
+    }
+    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), alphaSlot);
+    __m256i boxLow = _mm256_andnot_si256(alphaSlot, leastBytes);
+    __m256i boxHigh = _mm256_andnot_si256(alphaSlot, mostBytes);
+    // Opaque pictures skip the compositing bounds. Under alpha 255 OverWhite
+    // keeps a channel, so only the low bounds of opaque blocks need their
+    // own (no rounding below the least byte).
+    if (_mm256_movemask_epi8(opaque) != -1) {
+      const __m256i lowest = _mm256_subs_epu8(_mm256_andnot_si256(alphaSlot, OverWhiteAvx2(mostBytes, leastBytes)), belowOne);
+      boxLow = _mm256_blendv_epi8(lowest, boxLow, opaque);
+      boxHigh = _mm256_andnot_si256(alphaSlot, OverWhiteAvx2(leastBytes, mostBytes));
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), _mm256_or_si256(boxLow, empty));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), _mm256_or_si256(boxHigh, empty));
   }
   for (; b < kBlocks; ++b) BoxAt(pixels, count, b, lows[b], highs[b]);
   __m256i planes[4];
@@ -273,6 +341,31 @@ __attribute__((target("avx2"))) RunBox BoxOfRunAvx2(const BlockBoxes& boxes) {
   return box;
 }
 
+// Bit b set where the mask bytes of block b are all 0. A visible block is
+// mostly told by its first mask byte.
+uint32 HiddenBlocksPortable(const uint8* mask, uint32 stride, uint32 count) {
+  uint32 hidden = 0;
+  for (uint32 b = 0; b * kBlock < count; ++b) {
+    const uint32 end = std::min((b + 1) * kBlock, count);
+    uint32 i = b * kBlock;
+    while (i < end && mask[size_t{i} * stride] == 0) ++i;
+    hidden |= uint32{i == end} << b;
+  }
+  return hidden;
+}
+
+// A mask of one byte per pixel, a whole block at a time.
+__attribute__((target("avx2"))) uint32 HiddenBlocksAvx2(const uint8* mask, uint32 stride, uint32 count) {
+  if (stride != 1) return HiddenBlocksPortable(mask, stride, count);
+  uint32 hidden = 0, b = 0;
+  for (; (b + 1) * kBlock <= count; ++b) {
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + b * kBlock));
+    hidden |= uint32{_mm256_testz_si256(m, m) != 0} << b;
+  }
+  if (b * kBlock < count) hidden |= HiddenBlocksPortable(mask + b * kBlock, 1, count - b * kBlock) << b;
+  return hidden;
+}
+
 }  // namespace
 
 RunBox BoxOfRun(const BlockBoxes& boxes, bool vector) {
@@ -287,11 +380,20 @@ void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool
   }
 }
 
-void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes) {
+void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask,
+                    uint32 maskStride) {
   if (vector) {
     ReadBlockBoxesAvx2(pixels, count, boxes);
   } else {
     ReadBlockBoxesPortable(pixels, count, boxes);
+  }
+  if (mask == nullptr) return;
+  // Blocks the mask hides wholly become unusable.
+  for (uint32 hidden = vector ? HiddenBlocksAvx2(mask, maskStride, count) : HiddenBlocksPortable(mask, maskStride, count);
+       hidden != 0; hidden &= hidden - 1) {
+    const uint32 b = static_cast<uint32>(__builtin_ctz(hidden));
+    boxes.unusable[b] = 0xFF;
+    for (int c = 0; c < 3; ++c) boxes.low[c][b] = boxes.high[c][b] = 255;
   }
 }
 

@@ -15,8 +15,9 @@
 namespace tintoro {
 
 // Per block b: bounds of its red, green and blue (channels 0, 1, 2) that
-// hold every usable pixel's colour, and unusable[b] 0xFF where the block has
-// no usable pixel (0 elsewhere).
+// hold every usable pixel's colour, and unusable[b] 0xFF where the block is
+// seen to have no usable pixel (0 elsewhere: it may still have none, see
+// ReadBlockBoxes).
 struct BlockBoxes {
   static constexpr uint32 kBlock = 32;   // pixels per block
   static constexpr uint32 kBlocks = 32;  // blocks per run
@@ -25,13 +26,19 @@ struct BlockBoxes {
   alignas(32) uint8 unusable[kBlocks];
 };
 
-// The boxes of a run of count (1..kBlock * kBlocks) packed pixels: exact
-// where a block's pixels are all opaque (alpha 255), least channel - 1 .. 255
-// where some are translucent (compositing over white only raises a channel,
-// but for rounding), unusable (bounds 255) where all are
-// transparent or the block lies past the count. Masks only hide more
-// pixels, so they are not read. Reads nothing past the count.
-void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes);
+// The boxes of a run of count (1..kBlock * kBlocks) packed pixels, from the
+// bytes of each block's pixels but the transparent (alpha 0) ones: exact
+// where those are all opaque (alpha 255). Where some are not, from their
+// alpha range as well: compositing over white raises a channel the more the
+// lower the alpha, so a channel's box spans its least byte under the
+// greatest alpha (less one, for rounding) to its greatest byte under the
+// least alpha, which is narrow where a translucent block is smooth.
+// Unusable (bounds 255) where all pixels are transparent, where the mask
+// (nil, or the run's mask bytes at maskStride) hides them all, or where the
+// block lies past the count. Elsewhere the bytes of masked pixels count:
+// they only widen a box. Reads nothing past the count.
+void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask = nullptr,
+                    uint32 maskStride = 1);
 
 // Bit b set where block b is usable and the sum of the squared gaps between
 // its box and the target (red, green, blue; 0 within) is below best: where

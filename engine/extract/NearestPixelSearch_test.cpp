@@ -88,29 +88,150 @@ std::vector<uint8> MakeRun(std::mt19937& rng, uint32 count, int kind) {
   return run;
 }
 
-// What the boxes of translucent blocks rely on, for every alpha and channel.
-TEST(BlockBoxesTest, CompositingLowersNoChannelByMoreThanOne) {
+// What the boxes of translucent blocks rely on, for every alpha and channel:
+// compositing gives the exact integer form 255 - ceil((255 - c) * A / 255) or
+// one less, and rises with the channel.
+TEST(BlockBoxesTest, CompositingIsTheIntegerFormOrOneBelowAndRisesWithTheChannel) {
   for (int alpha = 1; alpha < 256; ++alpha) {
     for (int c = 0; c < 256; ++c) {
-      ASSERT_GE(ZebBitmapData::Composite(static_cast<uint8>(alpha), static_cast<uint8>(c)), c - 1)
-          << "alpha " << alpha << " channel " << c;
+      const int v = ZebBitmapData::Composite(static_cast<uint8>(alpha), static_cast<uint8>(c));
+      const int x = (255 - c) * alpha;
+      const int exact = 255 - (x / 255 + (x % 255 != 0 ? 1 : 0));
+      ASSERT_GE(v, c - 1) << "alpha " << alpha << " channel " << c;
+      ASSERT_LE(v, exact) << "alpha " << alpha << " channel " << c;
+      ASSERT_GE(v, exact - 1) << "alpha " << alpha << " channel " << c;
+      if (c > 0) {
+        ASSERT_GE(v, ZebBitmapData::Composite(static_cast<uint8>(alpha), static_cast<uint8>(c - 1)));
+      }
     }
   }
 }
 
+// A block of 32 pixels whose usable ones span the alpha range amin .. amax
+// (1..255) and, per channel, cmin .. cmax, each extreme taken by some pixel;
+// a transparent pixel with bytes outside those ranges where asked.
+struct BlockRanges {
+  uint8 amin, amax;
+  std::array<uint8, 3> cmin, cmax;
+  bool transparent;
+};
+
+void WriteBlock(std::mt19937& rng, const BlockRanges& r, uint8* p) {
+  for (uint32 i = 0; i < BlockBoxes::kBlock; ++i, p += 4) {
+    // The first four pixels take the corners of the ranges.
+    p[0] = i < 4 ? (i % 2 == 0 ? r.amin : r.amax) : static_cast<uint8>(r.amin + Random(rng, r.amax - r.amin + 1u));
+    for (int c = 0; c < 3; ++c) {
+      p[c + 1] = i < 4 ? (i / 2 == 0 ? r.cmin[c] : r.cmax[c])
+                       : static_cast<uint8>(r.cmin[c] + Random(rng, r.cmax[c] - r.cmin[c] + 1u));
+    }
+    if (r.transparent && i == BlockBoxes::kBlock - 1) {
+      p[0] = 0;
+      for (int c = 0; c < 3; ++c) p[c + 1] = static_cast<uint8>(c == 1 ? 255 : 0);
+    }
+  }
+}
+
+TEST(BlockBoxesTest, TranslucentBoxesHoldTheirAlphaAndChannelRanges) {
+  std::mt19937 rng(5);
+  std::vector<BlockRanges> blocks;
+  // Every alpha with every channel as least and as greatest byte.
+  for (int a = 1; a < 256; ++a) {
+    for (int c = 0; c < 256; ++c) {
+      const uint8 ua = static_cast<uint8>(a), uc = static_cast<uint8>(c);
+      blocks.push_back({ua, ua, {uc, 0, uc}, {uc, uc, 255}, false});
+    }
+  }
+  // Every pair of alphas, with channel extremes often at 0 or 255, with and
+  // without transparent pixels, opaque ones among them where amax is 255.
+  const auto channel = [&] { return static_cast<uint8>(Random(rng, 4) == 0 ? 255 * Random(rng, 2) : Random(rng, 256)); };
+  for (int amin = 1; amin < 256; ++amin) {
+    for (int amax = amin; amax < 256; ++amax) {
+      BlockRanges r{static_cast<uint8>(amin), static_cast<uint8>(amax), {}, {}, Random(rng, 3) == 0};
+      for (int c = 0; c < 3; ++c) {
+        const uint8 u = channel(), v = channel();
+        r.cmin[c] = std::min(u, v);
+        r.cmax[c] = std::max(u, v);
+      }
+      blocks.push_back(r);
+    }
+  }
+  // Runs of 32, 31, 9, 8 and 1 blocks: vector code takes eight at a time.
+  const uint32 runBlocks[] = {32, 31, 9, 8, 1};
+  for (size_t first = 0, k = 0; first < blocks.size(); first += runBlocks[k % 5], ++k) {
+    const uint32 n = static_cast<uint32>(std::min<size_t>(runBlocks[k % 5], blocks.size() - first));
+    std::vector<uint8> run(size_t{n} * BlockBoxes::kBlock * 4);
+    for (uint32 b = 0; b < n; ++b) WriteBlock(rng, blocks[first + b], &run[size_t{b} * BlockBoxes::kBlock * 4]);
+    BlockBoxes portable{}, vector{};
+    ReadBlockBoxes(run.data(), n * BlockBoxes::kBlock, false, portable);
+    if (__builtin_cpu_supports("avx2")) {
+      ReadBlockBoxes(run.data(), n * BlockBoxes::kBlock, true, vector);
+      for (int c = 0; c < 3; ++c) {
+        ASSERT_TRUE(std::equal(vector.low[c], vector.low[c] + n, portable.low[c])) << "run " << k;
+        ASSERT_TRUE(std::equal(vector.high[c], vector.high[c] + n, portable.high[c])) << "run " << k;
+      }
+      ASSERT_TRUE(std::equal(vector.unusable, vector.unusable + n, portable.unusable)) << "run " << k;
+    }
+    for (uint32 b = 0; b < n; ++b) {
+      const BlockRanges& r = blocks[first + b];
+      ASSERT_EQ(portable.unusable[b], 0);
+      for (int c = 0; c < 3; ++c) {
+        // Compositing rises with the channel: the extremes of each alpha
+        // bound all the others.
+        int least = 255, most = 0;
+        for (int a = r.amin; a <= r.amax; ++a) {
+          least = std::min<int>(least, ZebBitmapData::Composite(static_cast<uint8>(a), r.cmin[c]));
+          most = std::max<int>(most, ZebBitmapData::Composite(static_cast<uint8>(a), r.cmax[c]));
+        }
+        SCOPED_TRACE("alpha " + std::to_string(r.amin) + ".." + std::to_string(r.amax) + " channel " +
+                     std::to_string(r.cmin[c]) + ".." + std::to_string(r.cmax[c]) +
+                     (r.transparent ? " with a transparent pixel" : ""));
+        ASSERT_LE(portable.low[c][b], least);
+        ASSERT_GE(portable.high[c][b], most);
+        // Narrow: one wider at most on either side (transparent pixels do
+        // not count).
+        ASSERT_GE(portable.low[c][b] + 1, least);
+        ASSERT_LE(portable.high[c][b], most + 1);
+      }
+    }
+  }
+}
+
+// A mask of count pixels at the given stride, exactly as long as it must
+// be: by block, wholly hidden, hidden but for one pixel, half hidden at
+// random, visible.
+std::vector<uint8> MakeMask(std::mt19937& rng, uint32 count, uint32 stride) {
+  std::vector<uint8> mask(size_t{count - 1} * stride + 1, 0x5A);
+  const uint32 base = Random(rng, 4);
+  for (uint32 first = 0; first < count; first += BlockBoxes::kBlock) {
+    const uint32 mode = (first / BlockBoxes::kBlock + base) % 4;
+    const uint32 seen = first + Random(rng, BlockBoxes::kBlock);
+    for (uint32 i = first; i < std::min(count, first + BlockBoxes::kBlock); ++i) {
+      const bool visible = mode == 3 || (mode == 2 && Random(rng, 2) == 0) || (mode == 1 && i == seen);
+      mask[size_t{i} * stride] = visible ? static_cast<uint8>(1 + Random(rng, 255)) : 0;
+    }
+  }
+  return mask;
+}
+
+// Exact where every pixel is opaque or transparent and none is masked.
 TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
   std::mt19937 rng(7);
   const uint32 counts[] = {1, 2, 31, 32, 33, 255, 256, 257, 500, 511, 512, 513, 1000, 1023, 1024};
   for (uint32 count : counts) {
     for (int kind = 0; kind < 4; ++kind) {
-      for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE("count " + std::to_string(count) + " kind " + std::to_string(kind));
+      // Rounds 4 to 7 are masked, at strides 1, 2, 3, 1.
+      for (int round = 0; round < 8; ++round) {
+        const uint32 stride = round < 4 ? 0 : 1 + (round - 4) % 3;
+        SCOPED_TRACE("count " + std::to_string(count) + " kind " + std::to_string(kind) + " mask stride " +
+                     std::to_string(stride));
         const std::vector<uint8> run = MakeRun(rng, count, kind);
-        const ZebBitmapData bitmap(run.data(), 4, nullptr, 1, count, 1);
+        const std::vector<uint8> mask = stride == 0 ? std::vector<uint8>() : MakeMask(rng, count, stride);
+        const uint8* maskBytes = mask.empty() ? nullptr : mask.data();
+        const ZebBitmapData bitmap(run.data(), 4, maskBytes, stride, count, 1);
         BlockBoxes vector{}, portable{};
-        ReadBlockBoxes(run.data(), count, false, portable);
+        ReadBlockBoxes(run.data(), count, false, portable, maskBytes, stride);
         if (__builtin_cpu_supports("avx2")) {
-          ReadBlockBoxes(run.data(), count, true, vector);
+          ReadBlockBoxes(run.data(), count, true, vector, maskBytes, stride);
           for (int c = 0; c < 3; ++c) {
             ASSERT_TRUE(std::equal(vector.low[c], vector.low[c] + 32, portable.low[c]));
             ASSERT_TRUE(std::equal(vector.high[c], vector.high[c] + 32, portable.high[c]));
@@ -118,11 +239,14 @@ TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
           ASSERT_TRUE(std::equal(vector.unusable, vector.unusable + 32, portable.unusable));
         }
         for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
-          bool usable = false, opaque = true;
+          bool usable = false, opaque = true, hidden = true, shown = true;
           uint8 low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
           for (uint32 i = b * 32; i < std::min(count, b * 32 + 32); ++i) {
             const uint32 p = bitmap.GetPixel(static_cast<int32>(i), 0);
-            opaque = opaque && run[size_t{i} * 4] == 255;
+            opaque = opaque && (run[size_t{i} * 4] == 255 || run[size_t{i} * 4] == 0);
+            const bool visible = mask.empty() || mask[size_t{i} * stride] != 0;
+            hidden = hidden && !visible;
+            shown = shown && visible;
             if ((p >> 24) == 0) continue;
             usable = true;
             for (int c = 0; c < 3; ++c) {
@@ -133,8 +257,12 @@ TEST(BlockBoxesTest, BoxesHoldEveryUsablePixelAndAreExactWhereOpaque) {
               high[c] = std::max(high[c], v);
             }
           }
-          ASSERT_EQ(portable.unusable[b], usable ? 0 : 0xFF) << "block " << b;
-          if (usable && opaque) {
+          // Unusable where nothing is usable but for visible transparent
+          // pixels among hidden ones, which may leave the block usable.
+          if (usable || shown || hidden) {
+            ASSERT_EQ(portable.unusable[b], usable ? 0 : 0xFF) << "block " << b;
+          }
+          if (usable && opaque && shown) {
             for (int c = 0; c < 3; ++c) {
               EXPECT_EQ(portable.low[c][b], low[c]);
               EXPECT_EQ(portable.high[c][b], high[c]);
@@ -276,8 +404,10 @@ void ExpectPlainAnswers(const Picture& pic, const std::vector<std::array<int32, 
 
 // Kinds of picture: smooth, where the boxes rule most blocks out; noise and
 // translucent, where they do not; flat patches with repeated rows; smooth
-// rows after noisy ones, where the boxes are looked at again.
-enum Kind { kSmooth, kNoise, kTranslucent, kPatches, kNoiseThenSmooth, kKinds };
+// rows after noisy ones, where the boxes are looked at again; soft, smooth
+// under a smooth alpha ramp, where the boxes of translucent blocks rule most
+// out (masked: but for an ellipse, so the first rows are hidden).
+enum Kind { kSmooth, kNoise, kTranslucent, kPatches, kNoiseThenSmooth, kSoft, kKinds };
 
 Picture MakePicture(std::mt19937& rng, Kind kind, uint32 width, uint32 height, bool masked) {
   Picture pic(width, height);
@@ -300,6 +430,10 @@ Picture MakePicture(std::mt19937& rng, Kind kind, uint32 width, uint32 height, b
         case kPatches:
           argb = palette[(x / 40 + y / 24 * 3) % 4];
           break;
+        case kSoft:
+          argb = (20 + (x + y) * 220 / (width + height)) << 24 | (x / 3 & 0xFF) << 16 | ((255 - y / 2) & 0xFF) << 8 |
+                 ((x + 2 * y) / 6 & 0xFF);
+          break;
         default:
           argb = y < height / 2 ? 0xFF000000u | noise : 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40;
           break;
@@ -311,7 +445,8 @@ Picture MakePicture(std::mt19937& rng, Kind kind, uint32 width, uint32 height, b
     pic.maskStride = 1 + Random(rng, 3);
     pic.mask.assign(size_t{width} * height * pic.maskStride, 255);
     for (size_t i = 0; i < size_t{width} * height; ++i) {
-      if (Random(rng, 6) == 0) pic.mask[i * pic.maskStride] = 0;
+      const double dx = (i % width + 0.5) / width * 2 - 1, dy = (i / width + 0.5) / height * 2.5 - 1.25;
+      if (kind == kSoft ? dx * dx + dy * dy > 1 : Random(rng, 6) == 0) pic.mask[i * pic.maskStride] = 0;
     }
   }
   return pic;
@@ -333,6 +468,34 @@ TEST(NearestPixelSearchTest, MatchesPlainReadingOnManyPictures) {
   }
 }
 
+TEST(NearestPixelSearchTest, MatchesPlainReadingOnSoftPictures) {
+  // Targets near composited pixels, often exactly on one, where the
+  // boxes of translucent blocks decide which blocks are decoded.
+  std::mt19937 rng(31);
+  const std::array<uint32, 2> sizes[] = {{700, 300}, {1100, 150}, {2049, 80}};
+  for (const auto& size : sizes) {
+    for (bool masked : {false, true}) {
+      SCOPED_TRACE("size " + std::to_string(size[0]) + " x " + std::to_string(size[1]) + (masked ? " masked" : ""));
+      const Picture pic = MakePicture(rng, kSoft, size[0], size[1], masked);
+      const ZebBitmapData bitmap(pic.pixels.data(), 4, pic.mask.empty() ? nullptr : pic.mask.data(), pic.maskStride,
+                                 pic.width, pic.height);
+      std::vector<std::array<int32, 3>> targets;
+      while (targets.size() < 8) {
+        const uint32 p = bitmap.GetPixel(static_cast<int32>(Random(rng, pic.width)), static_cast<int32>(Random(rng, pic.height)));
+        if ((p >> 24) == 0) continue;
+        const int32 jitter = static_cast<int32>(Random(rng, 3) * 4);
+        std::array<int32, 3> t;
+        for (int c = 0; c < 3; ++c) {
+          t[c] = std::clamp(static_cast<int32>(p >> (16 - 8 * c) & 0xFF) + static_cast<int32>(Random(rng, 2 * jitter + 1)) - jitter,
+                            0, 255);
+        }
+        targets.push_back(t);
+      }
+      ExpectPlainAnswers(bitmap, targets);
+    }
+  }
+}
+
 // A picture of one colour but for the given pixels (x, y, argb).
 Picture Filled(uint32 width, uint32 height, uint32 argb, const std::vector<std::array<uint32, 3>>& pixels) {
   Picture pic(width, height);
@@ -341,6 +504,16 @@ Picture Filled(uint32 width, uint32 height, uint32 argb, const std::vector<std::
   }
   for (const auto& p : pixels) pic.Set(p[0], p[1], p[2]);
   return pic;
+}
+
+// The given pixels (x, y, argb), then a block (x0 .. x0 + 31, y) of white
+// under alpha 240 but for black under alpha 240 at x: single precision
+// composites that to 14, one below the exact integer form, so its box must
+// reach below the block's least byte under its greatest alpha.
+std::vector<std::array<uint32, 3>> WithRoundedBlock(std::vector<std::array<uint32, 3>> pixels, uint32 x0, uint32 y,
+                                                    uint32 x) {
+  for (uint32 i = x0; i < x0 + BlockBoxes::kBlock; ++i) pixels.push_back({i, y, i == x ? 0xF0000000u : 0xF0FFFFFFu});
+  return pixels;
 }
 
 // The plain reading gives want for target (so the case says what it
@@ -376,6 +549,9 @@ TEST(NearestPixelSearchTest, CraftedAnswers) {
       {"a translucent pixel composites close", {{40, 1, 0xF0000000u}, {41, 1, 0xFF404040u}}, {15, 15, 15}, {40, 1}},
       {"transparent pixels do not count", {{3, 0, 0x00000000u}, {5, 3, 0xFF505050u}}, {0, 0, 0}, {5, 3}},
       {"past the first step", {{1030, 4, 0xFF000000u}}, {0, 0, 0}, {1030, 4}},
+      // The rounded pixel is at 48, its block's exact box at 75.
+      {"a translucent pixel rounded below its block's exact box", WithRoundedBlock({{100, 0, 0xFF120A0Au}}, 1024, 0, 1030),
+       {10, 10, 10}, {1030, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -433,6 +609,10 @@ TEST(NearestPixelSearchTest, CraftedAnswersBelowTheFirstRows) {
       {"a masked pixel does not count", {{50, 100, 0xFF000000u}, {51, 100, 0xFF030303u}}, {{50, 100}}, {51, 100}},
       {"a translucent pixel composites close", {{20, 150, 0xF0000000u}, {30, 160, 0xFF202020u}}, {}, {20, 150}},
       {"the very last pixel exact", {{99, 199, 0xFF000000u}}, {}, {99, 199}},
+      // The rounded pixel is at 588, its block's exact box at 675, the first
+      // rows' pixel at 617.
+      {"a translucent pixel rounded below its block's exact box",
+       WithRoundedBlock({{5, 10, 0xFF0E0E0Fu}, {60, 160, 0xFF282828u}}, 32, 150, 40), {}, {40, 150}},
       {"the first pixel below the first rows exact", {{0, 64, 0xFF000000u}, {1, 64, 0xFF000000u}}, {}, {0, 64}},
   };
   for (const Case& c : cases) {
