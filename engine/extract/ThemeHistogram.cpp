@@ -411,8 +411,7 @@ constexpr uint32 kBoxTrialRows = 64;
 constexpr int32 kNarrowSpan = 64;
 
 // Whether at least half of the usable blocks of the runs have every channel
-// within kNarrowSpan (not so in noise, nor where translucent pixels leave a
-// box open up to 255).
+// within kNarrowSpan (not so in noise, in colours or in alpha).
 bool NarrowBoxes(const std::vector<BlockBoxes>& runs) {
   size_t usable = 0, narrow = 0;
   for (const BlockBoxes& boxes : runs) {

@@ -151,9 +151,9 @@ TEST(ThemeHistogramTest, RandomSnapshotsCountAsThePlainReading) {
   }
 }
 
-// Boxes are made where the first rows' boxes are narrow (smooth colours,
-// flat patches), of every row; not for noise, translucent pictures, pictures
-// with nothing usable, nor beyond their size limit.
+// Boxes are made where the first rows' boxes are narrow (smooth colours and
+// alpha, flat patches), of every row; not for noise in colours or alpha,
+// pictures with nothing usable, nor beyond their size limit.
 TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
   struct Case {
     const char* what;
@@ -168,7 +168,9 @@ TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
       {"noise, then smooth", 500, 100,
        [](uint32 x, uint32 y, std::mt19937& rng) { return y < 64 ? 0xFF000000u | static_cast<uint32>(rng() & 0xFFFFFF) : 0xFF000000u | x / 2; },
        false},
-      {"translucent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return 0x80000000u | x / 2; }, false},
+      {"translucent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return 0x80000000u | x / 2; }, true},
+      {"alpha noise", 500, 70,
+       [](uint32 x, uint32, std::mt19937& rng) { return static_cast<uint32>(1 + rng() % 254) << 24 | x / 2; }, false},
       {"transparent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return x; }, false},
   };
   for (const Case& c : cases) {
