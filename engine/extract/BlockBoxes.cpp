@@ -212,7 +212,21 @@ __attribute__((target("avx2"), noinline)) void FoldVisibleBlocks(const uint8* pi
 // rest one by one), then into planes. The eight are folded again without
 // their transparent pixels only where some block has both transparent and
 // other pixels (elsewhere leaving them out changes nothing).
-__attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uint32 count, BlockBoxes& boxes) {
+// Bit b set where the mask bytes of block b are all 0. A visible block is
+// mostly told by its first mask byte.
+uint32 HiddenBlocksPortable(const uint8* mask, uint32 stride, uint32 count) {
+  uint32 hidden = 0;
+  for (uint32 b = 0; b * kBlock < count; ++b) {
+    const uint32 end = std::min((b + 1) * kBlock, count);
+    uint32 i = b * kBlock;
+    while (i < end && mask[size_t{i} * stride] == 0) ++i;
+    hidden |= uint32{i == end} << b;
+  }
+  return hidden;
+}
+
+__attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uint32 count, const uint8* mask,
+                                                        BlockBoxes& boxes) {
   const Least least;
   const Most most;
   const __m256i alphaSlot = _mm256_set1_epi32(0xFF);
@@ -231,7 +245,13 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
     }
     __m256i leastBytes = FoldEach(low, least);
     __m256i mostBytes = FoldEach(high, most);
-    const __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
+    __m256i empty = _mm256_cmpeq_epi32(_mm256_and_si256(mostBytes, alphaSlot), zero);
+    if (mask != nullptr) {
+      // Blocks whose 32 mask bytes are all 0, folded as the pixels are.
+      __m256i shown[8];
+      for (int j = 0; j < 8; ++j) shown[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + kBlock * (b + j)));
+      empty = _mm256_or_si256(empty, _mm256_cmpeq_epi32(FoldEach(shown, most), zero));
+    }
     const __m256i someTransparent = _mm256_cmpeq_epi32(_mm256_and_si256(leastBytes, alphaSlot), zero);
     if (_mm256_movemask_epi8(_mm256_andnot_si256(empty, someTransparent)) != 0) {
       FoldVisibleBlocks(pixels + 4 * kBlock * b, leastBytes, mostBytes);
@@ -250,7 +270,15 @@ __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uin
     _mm256_store_si256(reinterpret_cast<__m256i*>(lows + b), _mm256_or_si256(boxLow, empty));
     _mm256_store_si256(reinterpret_cast<__m256i*>(highs + b), _mm256_or_si256(boxHigh, empty));
   }
+  const uint32 rest = b;
   for (; b < kBlocks; ++b) BoxAt(pixels, count, b, lows[b], highs[b]);
+  if (mask != nullptr && rest * kBlock < count) {
+    for (uint32 hidden = HiddenBlocksPortable(mask + rest * kBlock, 1, count - rest * kBlock) << rest; hidden != 0;
+         hidden &= hidden - 1) {
+      const uint32 h = static_cast<uint32>(__builtin_ctz(hidden));
+      lows[h] = highs[h] = 0xFFFFFFFFu;
+    }
+  }
   __m256i planes[4];
   ToPlanes(lows, planes);
   Store(boxes.unusable, planes[0]);
@@ -341,30 +369,7 @@ __attribute__((target("avx2"))) RunBox BoxOfRunAvx2(const BlockBoxes& boxes) {
   return box;
 }
 
-// Bit b set where the mask bytes of block b are all 0. A visible block is
-// mostly told by its first mask byte.
-uint32 HiddenBlocksPortable(const uint8* mask, uint32 stride, uint32 count) {
-  uint32 hidden = 0;
-  for (uint32 b = 0; b * kBlock < count; ++b) {
-    const uint32 end = std::min((b + 1) * kBlock, count);
-    uint32 i = b * kBlock;
-    while (i < end && mask[size_t{i} * stride] == 0) ++i;
-    hidden |= uint32{i == end} << b;
-  }
-  return hidden;
-}
 
-// A mask of one byte per pixel, a whole block at a time.
-__attribute__((target("avx2"))) uint32 HiddenBlocksAvx2(const uint8* mask, uint32 stride, uint32 count) {
-  if (stride != 1) return HiddenBlocksPortable(mask, stride, count);
-  uint32 hidden = 0, b = 0;
-  for (; (b + 1) * kBlock <= count; ++b) {
-    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + b * kBlock));
-    hidden |= uint32{_mm256_testz_si256(m, m) != 0} << b;
-  }
-  if (b * kBlock < count) hidden |= HiddenBlocksPortable(mask + b * kBlock, 1, count - b * kBlock) << b;
-  return hidden;
-}
 
 }  // namespace
 
@@ -382,19 +387,31 @@ void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool
 
 void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask,
                     uint32 maskStride) {
+  if (vector && (mask == nullptr || maskStride == 1)) {
+    ReadBlockBoxesAvx2(pixels, count, mask, boxes);
+    return;
+  }
   if (vector) {
-    ReadBlockBoxesAvx2(pixels, count, boxes);
+    ReadBlockBoxesAvx2(pixels, count, nullptr, boxes);
   } else {
     ReadBlockBoxesPortable(pixels, count, boxes);
   }
   if (mask == nullptr) return;
   // Blocks the mask hides wholly become unusable.
-  for (uint32 hidden = vector ? HiddenBlocksAvx2(mask, maskStride, count) : HiddenBlocksPortable(mask, maskStride, count);
-       hidden != 0; hidden &= hidden - 1) {
+  for (uint32 hidden = HiddenBlocksPortable(mask, maskStride, count); hidden != 0; hidden &= hidden - 1) {
     const uint32 b = static_cast<uint32>(__builtin_ctz(hidden));
     boxes.unusable[b] = 0xFF;
     for (int c = 0; c < 3; ++c) boxes.low[c][b] = boxes.high[c][b] = 255;
   }
+}
+
+void ReadSnapshotBoxes(const ZebBitmapData& snapshot, uint32 x, uint32 y, uint32 count, bool vector,
+                       BlockBoxes& boxes) {
+  const uint64 index = uint64{y} * snapshot.GetWidth() + x;
+  const uint8* const mask = snapshot.GetMask();
+  const uint32 stride = snapshot.GetMaskBytesPerPixel();
+  ReadBlockBoxes(snapshot.GetPixels() + index * 4, count, vector, boxes,
+                 mask != nullptr ? mask + index * stride : nullptr, stride);
 }
 
 uint32 BoxesMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& target, int32 best, bool vector) {

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "engine/extract/ZebBitmapData.h"
 #include "host/sdk/NxTypes.h"
 
 namespace tintoro {
@@ -39,6 +40,11 @@ struct BlockBoxes {
 // they only widen a box. Reads nothing past the count.
 void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask = nullptr,
                     uint32 maskStride = 1);
+
+// ReadBlockBoxes of the run of count pixels at (x, y) of a snapshot of four
+// bytes per pixel, with its mask.
+void ReadSnapshotBoxes(const ZebBitmapData& snapshot, uint32 x, uint32 y, uint32 count, bool vector,
+                       BlockBoxes& boxes);
 
 // Bit b set where block b is usable and the sum of the squared gaps between
 // its box and the target (red, green, blue; 0 within) is below best: where

@@ -160,11 +160,6 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
   }
 }
 
-// The packed pixels of a snapshot the reader reads from its bytes, else null.
-const uint8* SnapshotPixels(const PixelRunReader& reader) {
-  return reader.Snapshot() != nullptr ? reader.Snapshot()->GetPixels() : nullptr;
-}
-
 // Block boxes, read straight from a snapshot's bytes, where they pay: where
 // two steps in a row at some x had boxes that ruled out less than half of
 // the blocks (noise, translucent pictures: decoding the rest costs more
@@ -173,14 +168,10 @@ const uint8* SnapshotPixels(const PixelRunReader& reader) {
 class BlockBoxTrials {
  public:
   BlockBoxTrials(const PixelRunReader& reader, uint32 width)
-      : pixels_(SnapshotPixels(reader)), misses_(width / kRun + 1, 2) {}
+      : snapshot_(reader.Snapshot()), misses_(width / kRun + 1, 2) {}
 
-  // The packed pixels of the step at (x, y) where its boxes are worth
-  // reading, else null.
-  const uint8* PixelsToBox(uint32 x, uint32 y, uint32 width) const {
-    if (pixels_ == nullptr || (misses_[x / kRun] >= 2 && y % 16 != 0)) return nullptr;
-    return pixels_ + (uint64{y} * width + x) * 4;
-  }
+  // Whether the boxes of the step at (x, y) are worth reading.
+  bool Box(uint32 x, uint32 y) const { return snapshot_ != nullptr && (misses_[x / kRun] < 2 || y % 16 == 0); }
 
   // Whether the boxes last ruled out enough at some x.
   bool PayAnywhere() const {
@@ -194,7 +185,7 @@ class BlockBoxTrials {
   }
 
  private:
-  const uint8* pixels_;
+  const ZebBitmapData* snapshot_;
   std::vector<uint8> misses_;
 };
 
@@ -228,21 +219,26 @@ class RowScan {
     const uint32 all = RowRepeats::AllBlocks(count);
     uint32 hopeful = all;
     for (Search& s : searches) s.hopeful = all;
+    // Whether every open search has a best to rule blocks out by; until then
+    // the boxes still rule out what is transparent or masked (a mask may
+    // hide the top of the picture), and say nothing of what boxes pay.
+    const bool seen = std::none_of(searches.begin(), searches.end(),
+                                   [](const Search& s) { return !s.done && s.best == kNone; });
     // Pictures are mostly smooth: a block's colour box often rules it
     // out before it is decoded.
-    if (const uint8* pixels = trials_.PixelsToBox(x, y, width_)) {
+    if (trials_.Box(x, y) || (!seen && reader_.Snapshot() != nullptr)) {
       const BlockBoxes* boxes = &boxes_;
       if (made_ != nullptr) {
         boxes = &made_[size_t{y} * runsPerRow_ + x / kRun];
       } else {
-        ReadBlockBoxes(pixels, count, vector_, boxes_);
+        ReadSnapshotBoxes(*reader_.Snapshot(), x, y, count, vector_, boxes_);
       }
       hopeful = 0;
       for (Search& s : searches) {
         s.hopeful = s.done ? 0 : BoxesMayImprove(*boxes, s.target, s.best, vector_);
         hopeful |= s.hopeful;
       }
-      trials_.Note(x, all, hopeful);
+      if (seen) trials_.Note(x, all, hopeful);
     }
     // A block equal to the one above holds no pixel closer than the ones
     // already seen there (flat areas, repeated rows).
@@ -325,8 +321,8 @@ __attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, ui
 class BoundSearch {
  public:
   // made: the boxes of every run of the bitmap, or nil to read them.
-  BoundSearch(const uint8* pixels, const BlockBoxes* made, const PixelRunReader& reader, uint32 width, uint32 first,
-              uint32 height, uint32 step, bool vector)
+  BoundSearch(const ZebBitmapData& snapshot, const BlockBoxes* made, const PixelRunReader& reader, uint32 width,
+              uint32 first, uint32 height, uint32 step, bool vector)
       : reader_(reader),
         width_(width),
         first_(first),
@@ -346,7 +342,7 @@ class BoundSearch {
           if (made != nullptr) {
             own_[k] = made[size_t{y} * runsPerRow_ + x / kRun];
           } else {
-            ReadBlockBoxes(pixels + (uint64{y} * width + x) * 4, std::min(kRun, width - x), vector, own_[k]);
+            ReadSnapshotBoxes(snapshot, x, y, std::min(kRun, width - x), vector, own_[k]);
           }
         }
       }
@@ -502,9 +498,9 @@ thread_local std::vector<uint32> BoundSearch::live_;
 // Rows between the rows of the sample that tells whether the search by
 // bounds pays, and the share of the sample's blocks it may decode.
 constexpr uint32 kSampleStep = 16;
-constexpr size_t kSampleShare = 64;
+constexpr size_t kSampleShare = 16;
 // The share of all blocks the search by bounds decodes before it gives up.
-constexpr size_t kShare = 64;
+constexpr size_t kShare = 16;
 
 }  // namespace
 
@@ -524,15 +520,23 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const PixelRunReader reader(bitmap);
   const uint32 width = static_cast<uint32>(bitmap.GetWidth());
   const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  const uint8* pixels = SnapshotPixels(reader);
+  const ZebBitmapData* const snapshot = reader.Snapshot();
   const BlockBoxes* made = nullptr;
-  if (pixels != nullptr && boxes != nullptr &&
+  if (snapshot != nullptr && boxes != nullptr &&
       boxes->runs.size() == size_t{height} * ((width + kRun - 1) / kRun)) {
     made = boxes->runs.data();
   }
-  const uint32 first = pixels != nullptr ? std::min(height, kFirstRows) : height;
   RowScan scan(bitmap, reader, vector, made);
-  scan.Rows(0, first, searches);
+  // The first rows are counted from where every open search has a best (a
+  // mask may hide the top of the picture).
+  uint32 seen = 0;
+  while (seen < height && std::any_of(searches.begin(), searches.end(),
+                                      [](const Search& s) { return !s.done && s.best == kNone; })) {
+    scan.Rows(seen, seen + 1, searches);
+    ++seen;
+  }
+  const uint32 first = snapshot != nullptr ? static_cast<uint32>(std::min<uint64>(height, uint64{seen} + kFirstRows)) : height;
+  scan.Rows(seen, first, searches);
   // The bounds pay where the boxes of the first rows ruled out enough at
   // some x (not in noise, translucent pictures), and where a sample of the
   // rest shows that they rule out nearly every block and that the best
@@ -545,7 +549,7 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
     std::vector<std::pair<Search*, int32>> bounded;
     bool falls = false;
     {
-      BoundSearch sample(pixels, made, reader, width, first, height, kSampleStep, vector);
+      BoundSearch sample(*snapshot, made, reader, width, first, height, kSampleStep, vector);
       int32 least;
       for (Search& s : searches) {
         if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) {
@@ -555,7 +559,7 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
       }
     }
     if (falls) {
-      BoundSearch bounds(pixels, made, reader, width, first, height, 1, vector);
+      BoundSearch bounds(*snapshot, made, reader, width, first, height, 1, vector);
       int32 least;
       for (const auto& [s, above] : bounded) {
         if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);

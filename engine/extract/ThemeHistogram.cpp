@@ -405,35 +405,50 @@ void FixMarkedCodes(RgbAt rgbAt, const ThemeBins& bins, uint32 lastUsable, RunCo
 
 // Runs of pixels per set of block boxes.
 constexpr uint32 kBoxRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
-// The rows whose boxes tell whether those of the rest are worth making, and
-// the span of a channel within which a block's box rules out much.
+// The rows with usable pixels whose boxes tell whether those of the rest are
+// worth making, looked for among the first kBoxTrialSpan rows; and the span
+// of a channel within which a block's box rules out much.
 constexpr uint32 kBoxTrialRows = 64;
+constexpr uint32 kBoxTrialSpan = 256;
 constexpr int32 kNarrowSpan = 64;
 
-// Whether at least half of the usable blocks of the runs have every channel
-// within kNarrowSpan (not so in noise, in colours or in alpha).
-bool NarrowBoxes(const std::vector<BlockBoxes>& runs) {
-  size_t usable = 0, narrow = 0;
-  for (const BlockBoxes& boxes : runs) {
-    for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
-      if (boxes.unusable[b] != 0) continue;
-      ++usable;
-      bool within = true;
-      for (int c = 0; c < 3; ++c) within = within && boxes.high[c][b] - boxes.low[c][b] <= kNarrowSpan;
-      narrow += within ? 1 : 0;
+// What the boxes of the first rows show: boxes pay where at least half of
+// the usable blocks have every channel within kNarrowSpan (not so in noise,
+// in colours or in alpha). Rows with nothing usable (a mask may hide the top
+// of the picture) do not count, but only so many are boxed on trial (a
+// transparent picture needs no boxes).
+class BoxTrial {
+ public:
+  void AddRow(const BlockBoxes* runs, size_t count) {
+    const size_t before = usable_;
+    for (size_t k = 0; k < count; ++k) {
+      const BlockBoxes& boxes = runs[k];
+      for (uint32 b = 0; b < BlockBoxes::kBlocks; ++b) {
+        if (boxes.unusable[b] != 0) continue;
+        ++usable_;
+        bool within = true;
+        for (int c = 0; c < 3; ++c) within = within && boxes.high[c][b] - boxes.low[c][b] <= kNarrowSpan;
+        narrow_ += within ? 1 : 0;
+      }
     }
+    rows_ += usable_ > before ? 1 : 0;
   }
-  return usable > 0 && 2 * narrow >= usable;
-}
+  bool Done() const { return rows_ == kBoxTrialRows; }
+  bool Narrow() const { return usable_ > 0 && 2 * narrow_ >= usable_; }
+
+ private:
+  uint32 rows_ = 0;
+  size_t usable_ = 0, narrow_ = 0;
+};
 
 // The boxes of row y of a snapshot into boxes, while its pixels are at hand.
 void BoxRow(const ZebBitmapData& snapshot, uint32 y, bool vector, SnapshotBoxes& boxes) {
   const uint32 width = static_cast<uint32>(snapshot.GetWidth());
   const uint32 runsPerRow = (width + kBoxRun - 1) / kBoxRun;
-  const uint8* const row = snapshot.GetPixels() + uint64{y} * width * 4;
   boxes.runs.resize(size_t{y + 1} * runsPerRow);
   for (uint32 x = 0; x < width; x += kBoxRun) {
-    ReadBlockBoxes(row + 4 * x, std::min(kBoxRun, width - x), vector, boxes.runs[size_t{y} * runsPerRow + x / kBoxRun]);
+    ReadSnapshotBoxes(snapshot, x, y, std::min(kBoxRun, width - x), vector,
+                      boxes.runs[size_t{y} * runsPerRow + x / kBoxRun]);
   }
 }
 
@@ -479,6 +494,9 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* b
   const ZebBitmapData* const boxed =
       boxes != nullptr && uint64{width} * height <= kMostBoxedPixels ? reader.Snapshot() : nullptr;
   bool boxing = boxed != nullptr;
+  bool tried = false;
+  BoxTrial trial;
+  const uint32 boxRuns = (width + kBoxRun - 1) / kBoxRun;
   for (uint32 y = 0; y < height; ++y) {
     if (boxing) {
       BoxRow(*boxed, y, vector, *boxes);
@@ -487,12 +505,14 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* b
         const char* next = reinterpret_cast<const char*>(boxed->GetPixels() + uint64{y + 1} * width * 4);
         for (uint32 i = 0; i < width * 4; i += 64) _mm_prefetch(next + i, _MM_HINT_T1);
       }
-      if (y + 1 == std::min(height, kBoxTrialRows)) {
-        boxing = NarrowBoxes(boxes->runs);
-        if (boxing) {
-          boxes->runs.reserve(size_t{height} * ((width + kBoxRun - 1) / kBoxRun));
-        } else {
+      if (!tried) {
+        trial.AddRow(&boxes->runs[size_t{y} * boxRuns], boxRuns);
+        tried = trial.Done() || y + 1 == std::min(height, kBoxTrialSpan);
+        boxing = !tried || trial.Narrow();
+        if (!boxing) {
           std::vector<BlockBoxes>().swap(boxes->runs);
+        } else if (tried) {
+          boxes->runs.reserve(size_t{height} * boxRuns);
         }
       }
     }

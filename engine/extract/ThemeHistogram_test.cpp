@@ -60,7 +60,7 @@ void ExpectBoxesOfEveryRun(const Snapshot& s, const SnapshotBoxes& boxes, bool v
   for (uint32 y = 0; y < s.height; ++y) {
     for (uint32 x = 0; x < s.width; x += kRun) {
       BlockBoxes want;
-      ReadBlockBoxes(&s.pixels[(size_t{y} * s.width + x) * 4], std::min(kRun, s.width - x), vector, want);
+      ReadSnapshotBoxes(s.Bitmap(), x, y, std::min(kRun, s.width - x), vector, want);
       const BlockBoxes& got = boxes.runs[size_t{y} * runsPerRow + x / kRun];
       ASSERT_EQ(std::memcmp(&got, &want, sizeof want), 0) << what << ": run at " << x << ", " << y;
     }
@@ -169,6 +169,12 @@ TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
        [](uint32 x, uint32 y, std::mt19937& rng) { return y < 64 ? 0xFF000000u | static_cast<uint32>(rng() & 0xFFFFFF) : 0xFF000000u | x / 2; },
        false},
       {"translucent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return 0x80000000u | x / 2; }, true},
+      // Decided on the first rows with something usable.
+      {"transparent, then smooth", 500, 100,
+       [](uint32 x, uint32 y, std::mt19937&) { return y < 70 ? 0u : 0xFF000000u | x / 2; }, true},
+      {"transparent, then noise", 500, 150,
+       [](uint32, uint32 y, std::mt19937& rng) { return y < 70 ? 0u : 0xFF000000u | static_cast<uint32>(rng() & 0xFFFFFF); },
+       false},
       {"alpha noise", 500, 70,
        [](uint32 x, uint32, std::mt19937& rng) { return static_cast<uint32>(1 + rng() % 254) << 24 | x / 2; }, false},
       {"transparent", 500, 70, [](uint32 x, uint32, std::mt19937&) { return x; }, false},
