@@ -162,17 +162,23 @@ void BM_Whole(benchmark::State& state) {
   state.SetLabel(kKindNames[kind]);
 }
 
+// As Extract runs it: with the block boxes it makes for its own search.
 void BM_Histogram(benchmark::State& state) {
   ZebBitmapData bitmap = BitmapOf(Get(static_cast<Kind>(state.range(0))));
   tintoro::ThemeBins::Get();
   std::vector<double> raw(tintoro::kThemeBinCount);
-  for (auto _ : state) tintoro::BuildThemeHistogram(bitmap, raw.data());
+  for (auto _ : state) {
+    tintoro::SnapshotBoxes boxes;
+    tintoro::BuildThemeHistogram(bitmap, raw.data(), &boxes);
+    benchmark::DoNotOptimize(boxes.runs.data());
+  }
   state.SetLabel(kKindNames[state.range(0)]);
 }
 
 // What the steps after the histogram get, per mood.
 struct MoodInputs {
   std::vector<double> raw = std::vector<double>(tintoro::kThemeBinCount);
+  tintoro::SnapshotBoxes boxes;
   std::vector<std::vector<double>> weighted;
   std::vector<uint32> counts;
   std::vector<std::vector<std::array<int32, 3>>> targets;
@@ -180,7 +186,7 @@ struct MoodInputs {
 
 MoodInputs Prepare(ZebBitmapData& bitmap) {
   MoodInputs in;
-  tintoro::BuildThemeHistogram(bitmap, in.raw.data());
+  tintoro::BuildThemeHistogram(bitmap, in.raw.data(), &in.boxes);
   for (uint32 mood : kMoods) {
     const ExtractionParams p = ParamsFor(mood);
     std::vector<double> w(tintoro::kThemeBinCount);
@@ -227,7 +233,9 @@ void BM_NearestPixel(benchmark::State& state) {
   const MoodInputs in = Prepare(bitmap);
   std::vector<tintoro::SamplePoint> points;
   for (auto _ : state) {
-    for (int m = 0; m < 5; ++m) tintoro::FindNearestPixels(bitmap, in.targets[m], points);
+    // Extract's search takes the boxes its histogram pass made; the
+    // Reextracts read their own.
+    for (int m = 0; m < 5; ++m) tintoro::FindNearestPixels(bitmap, in.targets[m], points, m == 0 ? &in.boxes : nullptr);
   }
   state.SetLabel(kKindNames[state.range(0)]);
 }
