@@ -56,6 +56,17 @@ ThemeBinColor CandidateOf(uint32 h, uint32 s, uint32 v) {
   return c;
 }
 
+// The numerator n of the hue n / (6 d) in sixths of a colour that is not
+// grey, for d = max - min.
+int32 HueSixths(int32 red, int32 green, int32 blue, int32 max, int32 d) {
+  if (red == max) {
+    const int32 n = green - blue;
+    return n < 0 ? n + 6 * d : n;
+  }
+  if (green == max) return blue - red + 2 * d;
+  return red - green + 4 * d;
+}
+
 }  // namespace
 
 const ThemeBins& ThemeBins::Get() {
@@ -87,34 +98,43 @@ ThemeBins::ThemeBins() {
   }
   inverseHueDenominator_[0] = 0;
   for (uint32 d = 1; d < 256; ++d) inverseHueDenominator_[d] = 1.0 / (24.0 * d);
+  // The conversion's rounding of a whole hue quotient is the same for every
+  // colour of that quotient and spread (every colour is checked against it
+  // by a test), so one colour of each tells: those whose largest channel is
+  // 255 have every spread and every quotient.
+  hueBelowWhole_.fill(0);
+  for (int32 a = 0; a < 256; ++a) {
+    for (int32 b = 0; b < 256; ++b) {
+      for (const std::array<int32, 3>& c : {std::array<int32, 3>{255, a, b}, {a, 255, b}, {a, b, 255}}) {
+        const int32 d = 255 - std::min(c[0], std::min(c[1], c[2]));
+        if (d == 0) continue;
+        const int32 n = HueSixths(c[0], c[1], c[2], 255, d);
+        if (n == 0 || 255 * n % (24 * d) != 0) continue;
+        const int32 h = 255 * n / (24 * d);
+        const double hue = HueTurnOfRGB(c[0] / 255.0, c[1] / 255.0, c[2] / 255.0);
+        if (static_cast<int32>(hue * 255 / 256 * 64) < h) hueBelowWhole_[d] |= uint64{1} << h;
+      }
+    }
+  }
 }
 
 // The hue bin is floor(255 * n / (24 * d)) for the hue n / (6 * d) in
 // sixths that the channels give exactly. The floating-point hue is off from
 // it by far less than 1 / (24 * d), so the two bins differ only when the
-// exact value is a whole number; there the bin is taken from the colour
-// conversion's own hue.
+// exact value is a whole number; there the conversion's own rounding
+// decides, as hueBelowWhole_ holds it.
 uint32 ThemeBins::HueBin(int32 red, int32 green, int32 blue, int32 max, int32 min) const {
   if (max == min) return 0;
   const int32 d = max - min;
-  int32 n;
-  if (red == max) {
-    n = green - blue;
-    if (n == 0) return 0;
-    if (n < 0) n += 6 * d;
-  } else if (green == max) {
-    n = blue - red + 2 * d;
-  } else {
-    n = red - green + 4 * d;
-  }
+  const int32 n = HueSixths(red, green, blue, max, d);
+  if (n == 0) return 0;
   const int32 numerator = 255 * n;
   const int32 denominator = 24 * d;
   int32 h = static_cast<int32>(numerator * inverseHueDenominator_[d]);
   if (h * denominator > numerator) --h;
   if ((h + 1) * denominator <= numerator) ++h;
   if (h * denominator != numerator) return static_cast<uint32>(h);
-  const double hue = HueTurnOfRGB(red / 255.0, green / 255.0, blue / 255.0);
-  return static_cast<uint32>(hue * 255 / 256 * 64);
+  return static_cast<uint32>(h - static_cast<int32>(hueBelowWhole_[d] >> h & 1));
 }
 
 uint32 ThemeBins::BinOfRGB(uint32 rgb) const {

@@ -70,6 +70,9 @@ class ThemeBins {
   // s * 10 + v for (max, min) at max * 256 + min.
   std::array<uint16, 256 * 256> saturationBrightness_;
   std::array<double, 256> inverseHueDenominator_;  // 1 / (24 * d)
+  // Bit h of [d]: where the hue quotient is the whole number h for the
+  // channel spread d, the conversion's own hue falls into bin h - 1.
+  std::array<uint64, 256> hueBelowWhole_;
 };
 
 }  // namespace tintoro
