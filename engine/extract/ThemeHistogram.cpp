@@ -497,25 +497,22 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* b
   bool tried = false;
   BoxTrial trial;
   const uint32 boxRuns = (width + kBoxRun - 1) / kBoxRun;
-  for (uint32 y = 0; y < height; ++y) {
-    if (boxing) {
-      BoxRow(*boxed, y, vector, *boxes);
-      // The next row's boxes are read while this one is binned.
-      if (y + 1 < height) {
-        const char* next = reinterpret_cast<const char*>(boxed->GetPixels() + uint64{y + 1} * width * 4);
-        for (uint32 i = 0; i < width * 4; i += 64) _mm_prefetch(next + i, _MM_HINT_T1);
-      }
-      if (!tried) {
-        trial.AddRow(&boxes->runs[size_t{y} * boxRuns], boxRuns);
-        tried = trial.Done() || y + 1 == std::min(height, kBoxTrialSpan);
-        boxing = !tried || trial.Narrow();
-        if (!boxing) {
-          std::vector<BlockBoxes>().swap(boxes->runs);
-        } else if (tried) {
-          boxes->runs.reserve(size_t{height} * boxRuns);
-        }
-      }
+  // A row's boxes are read right after it is binned, from the fastest caches.
+  auto boxRow = [&](uint32 y) {
+    if (!boxing) return;
+    BoxRow(*boxed, y, vector, *boxes);
+    if (tried) return;
+    trial.AddRow(&boxes->runs[size_t{y} * boxRuns], boxRuns);
+    tried = trial.Done() || y + 1 == std::min(height, kBoxTrialSpan);
+    boxing = !tried || trial.Narrow();
+    if (!boxing) {
+      std::vector<BlockBoxes>().swap(boxes->runs);
+    } else if (tried) {
+      boxes->runs.reserve(size_t{height} * boxRuns);
     }
+  };
+  for (uint32 y = 0; y < height; ++y) {
+    if (y > 0) boxRow(y - 1);
     for (uint32 x = 0; x < width; x += PixelRun::kSize) {
       const uint32 count = std::min(PixelRun::kSize, width - x);
       KeptRun& k = kept[x / PixelRun::kSize];
@@ -589,6 +586,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* b
       }
     }
   }
+  if (height > 0) boxRow(height - 1);
   for (uint32 i = 0; i < kThemeBinCount; ++i) raw[i] = counts[i];
 }
 
