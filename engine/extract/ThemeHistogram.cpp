@@ -308,16 +308,21 @@ __attribute__((target("avx2"))) bool BinSnapshotRunAvx2(const uint8* pixels, con
   return !_mm256_testz_si256(anyUsable, anyUsable);
 }
 
-// Whether any of count four-byte pixels has an alpha byte above 0.
+// Whether any of count four-byte pixels has an alpha byte above 0, looked
+// at 32 pixels at a time (pixels hidden by a mask are mostly not transparent).
 __attribute__((target("avx2"))) bool AnyAlpha(const uint8* pixels, uint32 count) {
-  __m256i any = _mm256_setzero_si256();
+  const __m256i alpha = _mm256_set1_epi32(0xFF);
   uint32 i = 0;
-  for (; i + 8 <= count; i += 8) {
-    any = _mm256_or_si256(any, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + 4 * i)));
+  for (; i + 32 <= count; i += 32) {
+    const __m256i* p = reinterpret_cast<const __m256i*>(pixels + 4 * i);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(_mm256_loadu_si256(p), _mm256_loadu_si256(p + 1)),
+                                        _mm256_or_si256(_mm256_loadu_si256(p + 2), _mm256_loadu_si256(p + 3)));
+    if (!_mm256_testz_si256(any, alpha)) return true;
   }
-  bool found = !_mm256_testz_si256(any, _mm256_set1_epi32(0xFF));
-  for (; i < count; ++i) found = found || pixels[4 * i] != 0;
-  return found;
+  for (; i < count; ++i) {
+    if (pixels[4 * i] != 0) return true;
+  }
+  return false;
 }
 
 // Bit j set where the code at j is the last of a run of equal codes in the
