@@ -27,6 +27,14 @@ struct BlockBoxes {
   alignas(32) uint8 unusable[kBlocks];
 };
 
+// The most sets of boxes (one per run of kBlock * kBlocks pixels of a row)
+// a pass keeps for a picture, about 3.5 MB: a 4096 x 4096 picture has as
+// many. Narrow pictures have one set per row, however few their pixels.
+constexpr uint64 kMostKeptBoxRuns = 16384;
+constexpr uint64 BoxRunsOf(uint64 width, uint64 rows) {
+  return rows * ((width + BlockBoxes::kBlock * BlockBoxes::kBlocks - 1) / (BlockBoxes::kBlock * BlockBoxes::kBlocks));
+}
+
 // The boxes of a run of count (1..kBlock * kBlocks) packed pixels, from the
 // bytes of each block's pixels but the transparent (alpha 0) ones: exact
 // where those are all opaque (alpha 255). Where some are not, from their

@@ -35,9 +35,8 @@ struct SnapshotBoxes {
 // doubles, overwritten). A black pixel counts in the hue and saturation bins
 // of the last pixel before it that was not black (0 and 0 before any).
 // With boxes, also makes the boxes of a snapshot (one read from its bytes,
-// of at most kMostBoxedPixels pixels) where those of its first rows are
+// of at most kMostKeptBoxRuns runs) where those of its first rows are
 // narrow enough to rule much out; else leaves boxes empty.
-constexpr uint64 kMostBoxedPixels = uint64{16} << 20;
 void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* boxes = nullptr);
 
 // Weights raw by the mood's (chromaWeight, brightnessWeight) into weighted

@@ -544,7 +544,8 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   // out nearly every block (flat areas), so such searches only join others
   // that read the boxes of the rest. The sample's least distance bounds the
   // least of all.
-  if (first < height && scan.BoxesPay() &&
+  // Pictures with more runs than boxes are kept for are left to the scan.
+  if (first < height && BoxRunsOf(width, height - first) <= kMostKeptBoxRuns && scan.BoxesPay() &&
       std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; })) {
     std::vector<std::pair<Search*, int32>> bounded;
     bool falls = false;

@@ -11,6 +11,7 @@
 #include "engine/extract/BlockBoxes.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
+#include "engine/extract/ThemeBins.h"
 #include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
@@ -382,16 +383,24 @@ std::vector<std::array<int32, 3>> RandomTargets(std::mt19937& rng, const Picture
   return targets;
 }
 
+// The search reading its own boxes, and taking those the histogram pass made
+// (where it made any), against the plain reading.
 void ExpectPlainAnswers(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets) {
   BothPaths([&](bool) {
-    std::vector<SamplePoint> points;
-    FindNearestPixels(bitmap, targets, points);
-    ASSERT_EQ(points.size(), targets.size());
-    for (size_t i = 0; i < targets.size(); ++i) {
-      const SamplePoint want = PlainNearest(bitmap, targets[i]);
-      EXPECT_EQ(points[i].x, want.x) << "target " << i << " (" << targets[i][0] << ", " << targets[i][1] << ", "
-                                     << targets[i][2] << ")";
-      EXPECT_EQ(points[i].y, want.y) << "target " << i;
+    std::vector<double> raw(kThemeBinCount);
+    SnapshotBoxes made;
+    BuildThemeHistogram(bitmap, raw.data(), &made);
+    const SnapshotBoxes* const madeOrNone[] = {nullptr, &made};
+    for (const SnapshotBoxes* boxes : madeOrNone) {
+      std::vector<SamplePoint> points;
+      FindNearestPixels(bitmap, targets, points, boxes);
+      ASSERT_EQ(points.size(), targets.size());
+      for (size_t i = 0; i < targets.size(); ++i) {
+        const SamplePoint want = PlainNearest(bitmap, targets[i]);
+        EXPECT_EQ(points[i].x, want.x) << "target " << i << " (" << targets[i][0] << ", " << targets[i][1] << ", "
+                                       << targets[i][2] << ")" << (boxes != nullptr ? ", made boxes" : "");
+        EXPECT_EQ(points[i].y, want.y) << "target " << i;
+      }
     }
   });
 }

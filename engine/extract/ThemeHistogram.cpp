@@ -497,7 +497,7 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* b
   bool lastRunUsable = true;
   if (boxes != nullptr) boxes->runs.clear();
   const ZebBitmapData* const boxed =
-      boxes != nullptr && uint64{width} * height <= kMostBoxedPixels ? reader.Snapshot() : nullptr;
+      boxes != nullptr && BoxRunsOf(width, height) <= kMostKeptBoxRuns ? reader.Snapshot() : nullptr;
   bool boxing = boxed != nullptr;
   bool tried = false;
   BoxTrial trial;

@@ -192,15 +192,22 @@ TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
     EXPECT_EQ(!boxes.runs.empty(), c.made) << c.what;
     ExpectBoxesOfEveryRun(s, boxes, ExtractorVectorCode(), c.what);
   }
-  // Too large: 4097 x 4097 pixels of one colour.
-  static_assert(uint64{4097} * 4097 > kMostBoxedPixels, "a picture beyond the limit");
-  Snapshot large(4097, 4097, 0);
-  for (size_t i = 0; i < large.pixels.size(); i += 4) large.pixels[i] = 0xFF;
-  std::vector<double> raw(kThemeBinCount);
-  SnapshotBoxes boxes;
-  BuildThemeHistogram(large.Bitmap(), raw.data(), &boxes);
-  EXPECT_TRUE(boxes.runs.empty());
-  EXPECT_EQ(raw[0], 4097.0 * 4097.0);
+  // Too many runs: pictures of one colour, large, or narrow and tall (one
+  // run per row); at the limit boxes are made.
+  struct Size {
+    uint32 width, height;
+    bool made;
+  } sizes[] = {{4097, 4096, false}, {1, 16385, false}, {33, 20000, false}, {1, 16384, true}, {2048, 8192, true}};
+  for (const Size& size : sizes) {
+    EXPECT_EQ(BoxRunsOf(size.width, size.height) <= kMostKeptBoxRuns, size.made);
+    Snapshot one(size.width, size.height, 0);
+    for (size_t i = 0; i < one.pixels.size(); i += 4) one.pixels[i] = 0xFF;
+    std::vector<double> raw(kThemeBinCount);
+    SnapshotBoxes boxes;
+    BuildThemeHistogram(one.Bitmap(), raw.data(), &boxes);
+    EXPECT_EQ(!boxes.runs.empty(), size.made) << size.width << " x " << size.height;
+    EXPECT_EQ(raw[0], static_cast<double>(size.width) * size.height);
+  }
 }
 
 }  // namespace
