@@ -414,6 +414,14 @@ void ReadSnapshotBoxes(const ZebBitmapData& snapshot, uint32 x, uint32 y, uint32
                  mask != nullptr ? mask + index * stride : nullptr, stride);
 }
 
+void ReadRowBoxes(const ZebBitmapData& snapshot, uint32 y, bool vector, BlockBoxes* row) {
+  const uint32 width = static_cast<uint32>(snapshot.GetWidth());
+  for (uint32 x = 0; x < width; x += BlockBoxes::kRunPixels) {
+    ReadSnapshotBoxes(snapshot, x, y, std::min(BlockBoxes::kRunPixels, width - x), vector,
+                      row[x / BlockBoxes::kRunPixels]);
+  }
+}
+
 uint32 BoxesMayImprove(const BlockBoxes& boxes, const std::array<int32, 3>& target, int32 best, bool vector) {
   return vector ? BoxesMayImproveAvx2(boxes, target, best) : BoxesMayImprovePortable(boxes, target, best);
 }

@@ -22,17 +22,18 @@ namespace tintoro {
 struct BlockBoxes {
   static constexpr uint32 kBlock = 32;   // pixels per block
   static constexpr uint32 kBlocks = 32;  // blocks per run
+  static constexpr uint32 kRunPixels = kBlock * kBlocks;
   alignas(32) uint8 low[3][kBlocks];
   alignas(32) uint8 high[3][kBlocks];
   alignas(32) uint8 unusable[kBlocks];
 };
 
-// The most sets of boxes (one per run of kBlock * kBlocks pixels of a row)
+// The most sets of boxes (one per run of kRunPixels pixels of a row)
 // a pass keeps for a picture, about 3.5 MB: a 4096 x 4096 picture has as
 // many. Narrow pictures have one set per row, however few their pixels.
 constexpr uint64 kMostKeptBoxRuns = 16384;
 constexpr uint64 BoxRunsOf(uint64 width, uint64 rows) {
-  return rows * ((width + BlockBoxes::kBlock * BlockBoxes::kBlocks - 1) / (BlockBoxes::kBlock * BlockBoxes::kBlocks));
+  return rows * ((width + BlockBoxes::kRunPixels - 1) / BlockBoxes::kRunPixels);
 }
 
 // The boxes of a run of count (1..kBlock * kBlocks) packed pixels, from the
@@ -53,6 +54,9 @@ void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& 
 // bytes per pixel, with its mask.
 void ReadSnapshotBoxes(const ZebBitmapData& snapshot, uint32 x, uint32 y, uint32 count, bool vector,
                        BlockBoxes& boxes);
+
+// ReadSnapshotBoxes of every run of row y, into row[0 .. BoxRunsOf(width, 1) - 1].
+void ReadRowBoxes(const ZebBitmapData& snapshot, uint32 y, bool vector, BlockBoxes* row);
 
 // Bit b set where block b is usable and the sum of the squared gaps between
 // its box and the target (red, green, blue; 0 within) is below best: where

@@ -22,7 +22,7 @@ constexpr int32 kCloseEnough = 12;
 constexpr int32 kSaturated = 0xFFFE;
 constexpr int32 kEmpty = 0xFFFF;
 // Pixels per pass step: one set of block boxes.
-constexpr uint32 kRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
+constexpr uint32 kRun = BlockBoxes::kRunPixels;
 
 int32 SquaredDistance(const PixelRun& run, uint32 i, const std::array<int32, 3>& t) {
   const int32 dr = run.red[i] - t[0];
@@ -160,6 +160,11 @@ void Scan(const PixelRun& run, uint32 x, uint32 y, bool vector, uint32 fresh, Se
   }
 }
 
+// Whether every search not done has a best so far.
+bool EveryOpenHasBest(const std::vector<Search>& searches) {
+  return std::none_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done && s.best == kNone; });
+}
+
 // Block boxes, read straight from a snapshot's bytes, where they pay: where
 // two steps in a row at some x had boxes that ruled out less than half of
 // the blocks (noise, translucent pictures: decoding the rest costs more
@@ -170,8 +175,12 @@ class BlockBoxTrials {
   BlockBoxTrials(const PixelRunReader& reader, uint32 width)
       : snapshot_(reader.Snapshot()), misses_(width / kRun + 1, 2) {}
 
-  // Whether the boxes of the step at (x, y) are worth reading.
-  bool Box(uint32 x, uint32 y) const { return snapshot_ != nullptr && (misses_[x / kRun] < 2 || y % 16 == 0); }
+  // Whether the boxes of the step at (x, y) are worth reading; always until
+  // every open search has a best (seen): they still rule out what is
+  // transparent or masked (a mask may hide the top of the picture).
+  bool Box(uint32 x, uint32 y, bool seen) const {
+    return snapshot_ != nullptr && (!seen || misses_[x / kRun] < 2 || y % 16 == 0);
+  }
 
   // Whether the boxes last ruled out enough at some x.
   bool PayAnywhere() const {
@@ -196,7 +205,7 @@ class RowScan {
   RowScan(const BitmapData& bitmap, const PixelRunReader& reader, bool vector, const BlockBoxes* made)
       : reader_(reader),
         width_(static_cast<uint32>(bitmap.GetWidth())),
-        runsPerRow_((width_ + kRun - 1) / kRun),
+        runsPerRow_(static_cast<uint32>(BoxRunsOf(width_, 1))),
         vector_(vector),
         made_(made),
         trials_(reader, width_),
@@ -219,14 +228,11 @@ class RowScan {
     const uint32 all = RowRepeats::AllBlocks(count);
     uint32 hopeful = all;
     for (Search& s : searches) s.hopeful = all;
-    // Whether every open search has a best to rule blocks out by; until then
-    // the boxes still rule out what is transparent or masked (a mask may
-    // hide the top of the picture), and say nothing of what boxes pay.
-    const bool seen = std::none_of(searches.begin(), searches.end(),
-                                   [](const Search& s) { return !s.done && s.best == kNone; });
+    // Until every open search has a best, boxes say nothing of what they pay.
+    const bool seen = EveryOpenHasBest(searches);
     // Pictures are mostly smooth: a block's colour box often rules it
     // out before it is decoded.
-    if (trials_.Box(x, y) || (!seen && reader_.Snapshot() != nullptr)) {
+    if (trials_.Box(x, y, seen)) {
       const BlockBoxes* boxes = &boxes_;
       if (made_ != nullptr) {
         boxes = &made_[size_t{y} * runsPerRow_ + x / kRun];
@@ -327,7 +333,7 @@ class BoundSearch {
         width_(width),
         first_(first),
         step_(step),
-        runsPerRow_((width + kRun - 1) / kRun),
+        runsPerRow_(static_cast<uint32>(BoxRunsOf(width, 1))),
         vector_(vector),
         runs_(size_t{(height - first + step - 1) / step} * runsPerRow_),
         own_(step == 1 ? allBoxes_ : sampleBoxes_) {
@@ -336,14 +342,11 @@ class BoundSearch {
       boxes_ = made + size_t{first} * runsPerRow_;
     } else {
       own_.resize(runs_);
-      size_t k = 0;
-      for (uint32 y = first; y < height; y += step) {
-        for (uint32 x = 0; x < width; x += kRun, ++k) {
-          if (made != nullptr) {
-            own_[k] = made[size_t{y} * runsPerRow_ + x / kRun];
-          } else {
-            ReadSnapshotBoxes(snapshot, x, y, std::min(kRun, width - x), vector, own_[k]);
-          }
+      for (uint32 y = first, k = 0; y < height; y += step, k += runsPerRow_) {
+        if (made != nullptr) {
+          std::copy_n(made + size_t{y} * runsPerRow_, runsPerRow_, &own_[k]);
+        } else {
+          ReadRowBoxes(snapshot, y, vector, &own_[k]);
         }
       }
       boxes_ = own_.data();
@@ -523,19 +526,19 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   const ZebBitmapData* const snapshot = reader.Snapshot();
   const BlockBoxes* made = nullptr;
   if (snapshot != nullptr && boxes != nullptr &&
-      boxes->runs.size() == size_t{height} * ((width + kRun - 1) / kRun)) {
+      boxes->runs.size() == BoxRunsOf(width, height)) {
     made = boxes->runs.data();
   }
   RowScan scan(bitmap, reader, vector, made);
   // The first rows are counted from where every open search has a best (a
   // mask may hide the top of the picture).
   uint32 seen = 0;
-  while (seen < height && std::any_of(searches.begin(), searches.end(),
-                                      [](const Search& s) { return !s.done && s.best == kNone; })) {
+  while (seen < height && !EveryOpenHasBest(searches)) {
     scan.Rows(seen, seen + 1, searches);
     ++seen;
   }
-  const uint32 first = snapshot != nullptr ? static_cast<uint32>(std::min<uint64>(height, uint64{seen} + kFirstRows)) : height;
+  const uint32 first =
+      snapshot != nullptr ? static_cast<uint32>(std::min<uint64>(height, uint64{seen} + kFirstRows)) : height;
   scan.Rows(seen, first, searches);
   // The bounds pay where the boxes of the first rows ruled out enough at
   // some x (not in noise, translucent pictures), and where a sample of the
@@ -543,8 +546,8 @@ void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<in
   // falls below the first rows: where it does not, the scan's boxes rule
   // out nearly every block (flat areas), so such searches only join others
   // that read the boxes of the rest. The sample's least distance bounds the
-  // least of all.
-  // Pictures with more runs than boxes are kept for are left to the scan.
+  // least of all. Pictures with more runs than boxes are kept for are left
+  // to the scan.
   if (first < height && BoxRunsOf(width, height - first) <= kMostKeptBoxRuns && scan.BoxesPay() &&
       std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; })) {
     std::vector<std::pair<Search*, int32>> bounded;

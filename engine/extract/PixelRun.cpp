@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/extract/CompositeLanes.h"
+
 namespace tintoro {
 namespace {
 
@@ -68,17 +70,19 @@ inline const uint8* BlockPixels(const uint8* pixels, uint32 i, uint32 count, uin
   return tail;
 }
 
-__attribute__((target("avx2"))) inline __m256 Widen8Float(const uint8* p) {
-  return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+__attribute__((target("avx2"))) inline __m256i Widen8(const uint8* p) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+
+// 32 bytes in pixel order from four vectors of eight 32-bit values (0..255).
+__attribute__((target("avx2"), always_inline)) inline __m256i PackBytes(const __m256i* v) {
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  return _mm256_permutevar8x32_epi32(
+      _mm256_packus_epi16(_mm256_packus_epi32(v[0], v[1]), _mm256_packus_epi32(v[2], v[3])), order);
 }
 
 // The same, 32 pixels at a time (the padding too: it is reset afterwards).
-// The unsigned saturation of the packs caps a channel at 255; no product
-// is below 0.
 __attribute__((target("avx2"))) void CompositeAvx2(PixelRun& run) {
-  const __m256 one = _mm256_set1_ps(1.0f);
-  const __m256 full = _mm256_set1_ps(255.0f);
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
   uint8* const channel[3] = {run.red, run.green, run.blue};
   __m256i low[3], high[3];
   for (int c = 0; c < 3; ++c) {
@@ -86,20 +90,13 @@ __attribute__((target("avx2"))) void CompositeAvx2(PixelRun& run) {
     high[c] = _mm256_setzero_si256();
   }
   for (uint32 i = 0; i < run.padded; i += 32) {
-    __m256 a[4], white[4];
-    for (int k = 0; k < 4; ++k) {
-      a[k] = _mm256_div_ps(Widen8Float(run.alpha + i + 8 * k), full);
-      white[k] = _mm256_mul_ps(_mm256_sub_ps(one, a[k]), full);
-    }
+    AlphaLanes alpha[4];
+    for (int k = 0; k < 4; ++k) alpha[k] = AlphaOf(Widen8(run.alpha + i + 8 * k));
     const __m256i unusable = _mm256_load_si256(reinterpret_cast<const __m256i*>(run.unusable + i));
     for (int c = 0; c < 3; ++c) {
       __m256i v[4];
-      for (int k = 0; k < 4; ++k) {
-        v[k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(Widen8Float(channel[c] + i + 8 * k), a[k]), white[k]));
-      }
-      // The packs interleave 128-bit halves; the permutation restores order.
-      const __m256i bytes = _mm256_permutevar8x32_epi32(
-          _mm256_packus_epi16(_mm256_packus_epi32(v[0], v[1]), _mm256_packus_epi32(v[2], v[3])), order);
+      for (int k = 0; k < 4; ++k) v[k] = Composite8(Widen8(channel[c] + i + 8 * k), alpha[k]);
+      const __m256i bytes = PackBytes(v);
       _mm256_store_si256(reinterpret_cast<__m256i*>(channel[c] + i), bytes);
       low[c] = _mm256_min_epu8(low[c], _mm256_or_si256(bytes, unusable));
       high[c] = _mm256_max_epu8(high[c], _mm256_andnot_si256(unusable, bytes));
@@ -212,21 +209,12 @@ __attribute__((target("avx2"))) void SplitAvx2(const uint8* pixels, PixelRun& ru
   FinishColumns(columns, run, translucent);
 }
 
-// 32 bytes in pixel order from four vectors of eight 32-bit values (0..255).
-__attribute__((target("avx2"), always_inline)) inline __m256i PackBytes(const __m256i* v) {
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  return _mm256_permutevar8x32_epi32(
-      _mm256_packus_epi16(_mm256_packus_epi32(v[0], v[1]), _mm256_packus_epi32(v[2], v[3])), order);
-}
-
 // SplitAvx2 and CompositeAvx2 in one pass, for runs that are likely
 // translucent: every pixel word is composited straight into the columns
 // (alpha 255 leaves a channel as it is). The bounds cover the unusable
 // pixels too.
 __attribute__((target("avx2"))) void SplitCompositeAvx2(const uint8* pixels, PixelRun& run, bool& translucent) {
   const __m256i byte = _mm256_set1_epi32(0xFF);
-  const __m256 one = _mm256_set1_ps(1.0f);
-  const __m256 full = _mm256_set1_ps(255.0f);
   alignas(32) uint8 tail[128];
   Columns columns;
   StartColumns(columns);
@@ -236,11 +224,9 @@ __attribute__((target("avx2"))) void SplitCompositeAvx2(const uint8* pixels, Pix
     for (int k = 0; k < 4; ++k) {
       const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 32 * k));
       alpha[k] = _mm256_and_si256(raw, byte);
-      const __m256 a = _mm256_div_ps(_mm256_cvtepi32_ps(alpha[k]), full);
-      const __m256 white = _mm256_mul_ps(_mm256_sub_ps(one, a), full);
+      const AlphaLanes shares = AlphaOf(alpha[k]);
       for (int c = 0; c < 3; ++c) {
-        const __m256i value = _mm256_and_si256(_mm256_srli_epi32(raw, 8 * (c + 1)), byte);
-        channel[c][k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(value), a), white));
+        channel[c][k] = Composite8(_mm256_and_si256(_mm256_srli_epi32(raw, 8 * (c + 1)), byte), shares);
       }
     }
     const __m256i bytes[3] = {PackBytes(channel[0]), PackBytes(channel[1]), PackBytes(channel[2])};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/extract/BlockBoxes.h"
+#include "engine/extract/CompositeLanes.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
@@ -207,12 +208,6 @@ __attribute__((target("avx2"))) void BinRunAvx2(const PixelRun& run, const Theme
   }
 }
 
-// The single-precision steps of ZebBitmapData::Composite for eight pixels'
-// channel c (0..255) under alpha a / 255 and white (1 - a / 255) * 255.
-__attribute__((target("avx2"), always_inline)) inline __m256i Composite8(__m256i c, __m256 a, __m256 white) {
-  return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(c), a), white));
-}
-
 // BinRunAvx2's codes straight from a snapshot's four-byte pixels (alpha,
 // red, green, blue: one little-endian word each) and its mask bytes (nil for
 // none, else one byte per pixel), composited over white with the single-precision
@@ -225,8 +220,6 @@ __attribute__((target("avx2"))) bool BinSnapshotRunAvx2(const uint8* pixels, con
   const __m256i low8 = _mm256_set1_epi32(0xFF);
   const __m256i low16 = _mm256_set1_epi32(0xFFFF);
   const __m256i byte16 = _mm256_set1_epi16(0xFF);
-  const __m256 one = _mm256_set1_ps(1.0f);
-  const __m256 full = _mm256_set1_ps(255.0f);
   const __m256i v128 = BrightnessOf128(bins);
   const uint32 padded = (count + RunCodes::kBlock - 1) / RunCodes::kBlock * RunCodes::kBlock;
   std::fill(out.marked + padded / 8, std::end(out.marked), 0);
@@ -284,11 +277,10 @@ __attribute__((target("avx2"))) bool BinSnapshotRunAvx2(const uint8* pixels, con
         __m256i channel[2][3];
         for (int j = 0; j < 2; ++j) {
           const __m256i q = p[2 * k + j];
-          const __m256 a = _mm256_div_ps(_mm256_cvtepi32_ps(_mm256_and_si256(q, low8)), full);
-          const __m256 white = _mm256_mul_ps(_mm256_sub_ps(one, a), full);
-          channel[j][0] = Composite8(_mm256_and_si256(_mm256_srli_epi32(q, 8), low8), a, white);
-          channel[j][1] = Composite8(_mm256_and_si256(_mm256_srli_epi32(q, 16), low8), a, white);
-          channel[j][2] = Composite8(_mm256_srli_epi32(q, 24), a, white);
+          const AlphaLanes alpha = AlphaOf(_mm256_and_si256(q, low8));
+          channel[j][0] = Composite8(_mm256_and_si256(_mm256_srli_epi32(q, 8), low8), alpha);
+          channel[j][1] = Composite8(_mm256_and_si256(_mm256_srli_epi32(q, 16), low8), alpha);
+          channel[j][2] = Composite8(_mm256_srli_epi32(q, 24), alpha);
         }
         r = _mm256_packus_epi32(channel[0][0], channel[1][0]);
         g = _mm256_packus_epi32(channel[0][1], channel[1][1]);
@@ -408,8 +400,6 @@ void FixMarkedCodes(RgbAt rgbAt, const ThemeBins& bins, uint32 lastUsable, RunCo
   }
 }
 
-// Runs of pixels per set of block boxes.
-constexpr uint32 kBoxRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
 // The rows with usable pixels whose boxes tell whether those of the rest are
 // worth making, looked for among the first kBoxTrialSpan rows; and the span
 // of a channel within which a block's box rules out much.
@@ -445,17 +435,6 @@ class BoxTrial {
   uint32 rows_ = 0;
   size_t usable_ = 0, narrow_ = 0;
 };
-
-// The boxes of row y of a snapshot into boxes, while its pixels are at hand.
-void BoxRow(const ZebBitmapData& snapshot, uint32 y, bool vector, SnapshotBoxes& boxes) {
-  const uint32 width = static_cast<uint32>(snapshot.GetWidth());
-  const uint32 runsPerRow = (width + kBoxRun - 1) / kBoxRun;
-  boxes.runs.resize(size_t{y + 1} * runsPerRow);
-  for (uint32 x = 0; x < width; x += kBoxRun) {
-    ReadSnapshotBoxes(snapshot, x, y, std::min(kBoxRun, width - x), vector,
-                      boxes.runs[size_t{y} * runsPerRow + x / kBoxRun]);
-  }
-}
 
 }  // namespace
 
@@ -501,19 +480,20 @@ void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* b
   bool boxing = boxed != nullptr;
   bool tried = false;
   BoxTrial trial;
-  const uint32 boxRuns = (width + kBoxRun - 1) / kBoxRun;
+  const size_t boxRuns = BoxRunsOf(width, 1);
   // A row's boxes are read right after it is binned, from the fastest caches.
   auto boxRow = [&](uint32 y) {
     if (!boxing) return;
-    BoxRow(*boxed, y, vector, *boxes);
+    boxes->runs.resize((y + 1) * boxRuns);
+    ReadRowBoxes(*boxed, y, vector, &boxes->runs[y * boxRuns]);
     if (tried) return;
-    trial.AddRow(&boxes->runs[size_t{y} * boxRuns], boxRuns);
+    trial.AddRow(&boxes->runs[y * boxRuns], boxRuns);
     tried = trial.Done() || y + 1 == std::min(height, kBoxTrialSpan);
     boxing = !tried || trial.Narrow();
     if (!boxing) {
       std::vector<BlockBoxes>().swap(boxes->runs);
     } else if (tried) {
-      boxes->runs.reserve(size_t{height} * boxRuns);
+      boxes->runs.reserve(height * boxRuns);
     }
   };
   for (uint32 y = 0; y < height; ++y) {

@@ -54,9 +54,9 @@ struct Snapshot {
 // Whether boxes, where made, are those the pixel search would read itself.
 void ExpectBoxesOfEveryRun(const Snapshot& s, const SnapshotBoxes& boxes, bool vector, const std::string& what) {
   if (boxes.runs.empty()) return;
-  constexpr uint32 kRun = BlockBoxes::kBlock * BlockBoxes::kBlocks;
-  const uint32 runsPerRow = (s.width + kRun - 1) / kRun;
-  ASSERT_EQ(boxes.runs.size(), size_t{runsPerRow} * s.height) << what;
+  constexpr uint32 kRun = BlockBoxes::kRunPixels;
+  const uint64 runsPerRow = BoxRunsOf(s.width, 1);
+  ASSERT_EQ(boxes.runs.size(), BoxRunsOf(s.width, s.height)) << what;
   for (uint32 y = 0; y < s.height; ++y) {
     for (uint32 x = 0; x < s.width; x += kRun) {
       BlockBoxes want;
