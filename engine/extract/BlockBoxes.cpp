@@ -208,10 +208,6 @@ __attribute__((target("avx2"), noinline)) void FoldVisibleBlocks(const uint8* pi
   mostBytes = FoldEach(high, most);
 }
 
-// Eight blocks at a time into packed dwords as BoxFromBytes makes them (the
-// rest one by one), then into planes. The eight are folded again without
-// their transparent pixels only where some block has both transparent and
-// other pixels (elsewhere leaving them out changes nothing).
 // Bit b set where the mask bytes of block b are all 0. A visible block is
 // mostly told by its first mask byte.
 uint32 HiddenBlocksPortable(const uint8* mask, uint32 stride, uint32 count) {
@@ -225,6 +221,11 @@ uint32 HiddenBlocksPortable(const uint8* mask, uint32 stride, uint32 count) {
   return hidden;
 }
 
+// Eight blocks at a time into packed dwords as BoxFromBytes makes them (the
+// rest one by one), then into planes. The eight are folded again without
+// their transparent pixels only where some block has both transparent and
+// other pixels (elsewhere leaving them out changes nothing). Blocks a mask
+// of one byte per pixel (or nil) hides wholly become unusable.
 __attribute__((target("avx2"))) void ReadBlockBoxesAvx2(const uint8* pixels, uint32 count, const uint8* mask,
                                                         BlockBoxes& boxes) {
   const Least least;
@@ -387,16 +388,14 @@ void BoxBounds(const BlockBoxes& boxes, const std::array<int32, 3>& target, bool
 
 void ReadBlockBoxes(const uint8* pixels, uint32 count, bool vector, BlockBoxes& boxes, const uint8* mask,
                     uint32 maskStride) {
-  if (vector && (mask == nullptr || maskStride == 1)) {
-    ReadBlockBoxesAvx2(pixels, count, mask, boxes);
-    return;
-  }
+  // The vector code folds a mask of one byte per pixel with the pixels.
+  const bool folded = vector && maskStride == 1;
   if (vector) {
-    ReadBlockBoxesAvx2(pixels, count, nullptr, boxes);
+    ReadBlockBoxesAvx2(pixels, count, folded ? mask : nullptr, boxes);
   } else {
     ReadBlockBoxesPortable(pixels, count, boxes);
   }
-  if (mask == nullptr) return;
+  if (mask == nullptr || folded) return;
   // Blocks the mask hides wholly become unusable.
   for (uint32 hidden = HiddenBlocksPortable(mask, maskStride, count); hidden != 0; hidden &= hidden - 1) {
     const uint32 b = static_cast<uint32>(__builtin_ctz(hidden));
