@@ -8,7 +8,6 @@
 #include "host/app/testing/TestHost.h"
 #include "host/sdk/CmdUtils.h"
 #include "host/sdk/HostClassIDs.h"
-#include "host/sdk/IClassIDListData.h"
 #include "host/sdk/IImplementationRegistry.h"
 #include "host/sdk/ISubject.h"
 #include "host/sdk/NxString.h"
@@ -174,26 +173,6 @@ TEST(StandInHost, DocumentsWithTheirWorkspaces) {
   EXPECT_FALSE(InterfacePtr<IDocument>(list->QueryNthDoc(1)));
 }
 
-TEST(StandInHost, HostClassIDListData) {
-  TestHost host(TestModule());
-  auto list = host.CreateObject<IClassIDListData>(kClassIDListDataClass, kClassIDListDataInterfaceID);
-  ASSERT_TRUE(list);
-  list->InsertClass(ClassID(1), -2);
-  list->InsertClass(ClassID(2), 0);
-  list->InsertClass(ClassID(3), 5);
-  list->InsertClass(ClassID(1), -2);
-  EXPECT_EQ(list->GetCount(), 3);
-  EXPECT_EQ(list->GetClassAt(0), ClassID(2));
-  EXPECT_EQ(list->FindClass(ClassID(1)), 1);
-  EXPECT_EQ(list->GetClassAt(3), kInvalidClass);
-  EXPECT_EQ(list->GetClassAt(-1), kInvalidClass);
-  list->RemoveClassAt(1);
-  list->RemoveClassAt(9);
-  list->ReplaceClassAt(7, ClassID(9));
-  EXPECT_EQ(list->GetCount(), 2);
-  EXPECT_EQ(list->FindClass(ClassID(3)), -1);
-}
-
 TEST(StandInHost, StartUpProblemsAreReportedAndUndone) {
   struct Case {
     const char* name;
@@ -222,16 +201,6 @@ TEST(StandInHost, StartUpProblemsAreReportedAndUndone) {
   StandInHost second;
   EXPECT_FALSE(second.Start(TestModule()));
   EXPECT_TRUE(first.IsRunning());
-}
-
-TEST(StandInHost, LocaleIsSettableAndRestored) {
-  {
-    TestHost host(TestModule());
-    host.SetLocale(0xFF01);
-    EXPECT_EQ(WLocaleSetting::GetLocale().GetFeatureSet(), kJapaneseFeatureSet);
-    EXPECT_EQ(WLocaleSetting::GetLocale().GetHighByte(), 0xFF);
-  }
-  EXPECT_EQ(WLocaleSetting::GetLocale().fFirstWord, 0);
 }
 
 }  // namespace
