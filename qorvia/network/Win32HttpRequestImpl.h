@@ -44,7 +44,18 @@ class Win32HttpRequestImpl : public HttpRequestImpl {
   Win32HttpRequestImpl() = default;
 
   struct Exchange;
+  class SendHandles;
+  // The exchange, then the clean-up and the completion notice.
   void PerformRequest(Exchange& exchange);
+  // The steps of the exchange, in order. Each returns false with the last
+  // error set (0 when the failure has no WinHTTP error of its own).
+  static bool CheckRequest(const Exchange& exchange);
+  bool OpenSession(const Exchange& exchange, SendHandles& handles);
+  bool OpenRequest(const Exchange& exchange, SendHandles& handles);
+  bool SendRequest(const Exchange& exchange, HINTERNET request);
+  bool UploadBody(const Exchange& exchange, HINTERNET request);
+  bool ReceiveResponse(Exchange& exchange, HINTERNET request);
+  bool DownloadBody(const Exchange& exchange, HINTERNET request);
   void InstallStream(HttpStream* stream, HttpStream*& field);
 
   HttpStream* bodyStream_ = nullptr;      // one reference held, or null
