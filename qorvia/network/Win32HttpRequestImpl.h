@@ -27,8 +27,11 @@ class Win32HttpRequestImpl : public HttpRequestImpl {
   // read, a body that ends before its announced length, a response file that
   // cannot be written (to its last flushed byte), a caller's response stream
   // that takes fewer bytes than given, a response file or stream that served
-  // an earlier send and was not set again, and a response body in memory above
-  // kMaxResponseBodyInMemory all fail the send with kHttpResultFailed.
+  // an earlier send and was not set again, a response body in memory above
+  // kMaxResponseBodyInMemory, and a response whose body framing cannot be
+  // trusted (Content-Length copies that differ or are not plain digits, a
+  // transfer coding other than chunked) all fail the send with
+  // kHttpResultFailed.
   HttpResult Send() override;
   void Cancel() override;
 
