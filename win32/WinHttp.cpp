@@ -914,3 +914,8 @@ void WinHttpStandInSetTrustedRoots(const std::string& pemFile) {
   std::lock_guard<std::mutex> lock(gTableMutex);
   gTrustedRoots = pemFile;
 }
+
+std::size_t WinHttpStandInOpenHandles() {
+  std::lock_guard<std::mutex> lock(gTableMutex);
+  return gHandles.size();
+}

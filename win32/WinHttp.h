@@ -32,6 +32,7 @@
 #include "win32/Kernel32.h"
 #include "win32/WinTypes.h"
 
+#include <cstddef>
 #include <string>
 
 using HINTERNET = void*;
@@ -142,3 +143,5 @@ BOOL WinHttpCloseHandle(HINTERNET handle);
 // The machine's trusted roots, as a PEM file; empty restores the system's.
 // Peers are verified either way.
 void WinHttpStandInSetTrustedRoots(const std::string& pemFile);
+// How many handles are open now, for tests that check nothing is left open.
+std::size_t WinHttpStandInOpenHandles();

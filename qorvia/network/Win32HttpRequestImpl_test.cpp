@@ -29,7 +29,12 @@ class TransportTest : public ::testing::Test {
     delete server_;
     server_ = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(server_->Running()) << "the loopback server did not start"; }
+  void SetUp() override {
+    ASSERT_TRUE(server_->Running()) << "the loopback server did not start";
+    openHandles_ = WinHttpStandInOpenHandles();
+  }
+  // Whatever path a send took, it closed every handle it opened.
+  void TearDown() override { EXPECT_EQ(WinHttpStandInOpenHandles(), openHandles_); }
 
   // A request to url with a recording listener and a 10 s time-out.
   boost::shared_ptr<HttpRequest> Make(const std::string& url, const std::string& method = kHttpMethodGet) {
@@ -51,6 +56,7 @@ class TransportTest : public ::testing::Test {
 
   static LoopbackServer* server_;
   boost::shared_ptr<RecordingListener> listener_;
+  std::size_t openHandles_ = 0;
 };
 
 LoopbackServer* TransportTest::server_ = nullptr;
