@@ -15,6 +15,7 @@
 #include "host/app/Session.h"
 #include "host/app/UsageReporter.h"
 #include "host/app/Workspace.h"
+#include "host/app/swatch/SwatchUtilities.h"
 #include "host/sdk/ClassTable.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -23,12 +24,6 @@
 #include "host/sdk/Subject.h"
 
 namespace {
-
-template <class T>
-void RegisterHost(const ImplementationID& id) {
-  ImplementationTable::Register({kHostPluginID, id, &CreateImplementation<T>, &DestroyImplementation<T>,
-                                 &SizeOfImplementation<T>, nullptr, nullptr, nullptr});
-}
 
 const InterfaceEntry kSubjectEntry{kSubjectInterfaceID, kSubjectImpl};
 const InterfaceEntry kGraphicStateEntry{kGraphicStateDataInterfaceID, kGraphicStateDataImpl};
@@ -57,6 +52,7 @@ void DefineHostClasses() {
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
   RegisterHost<PersistObject>(kPersistObjectImpl);
   RegisterHost<UsageReporter>(kUsageReporterImpl);
+  DefineSwatchClasses();
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
