@@ -2,6 +2,7 @@
 
 #include "colortheme/ColorThemeIDs.h"
 #include "host/app/swatch/SwatchHostIDs.h"
+#include "host/sdk/HostClassIDs.h"
 #include "host/sdk/IDataBase.h"
 #include "host/sdk/swatch/IColorGroup.h"
 #include "host/sdk/swatch/ISwatchColor.h"

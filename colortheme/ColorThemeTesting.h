@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "colortheme/IColorThemeAppData.h"
-#include "host/app/ChangeRecorder.h"
-#include "host/app/TestHost.h"
+#include "host/app/core/ChangeRecorder.h"
+#include "host/app/testing/TestHost.h"
 #include "host/sdk/IObserver.h"
 
 InterfacePtr<IColorThemeAppData> QueryState(TestHost& host);

@@ -9,10 +9,6 @@ constexpr ClassID kColorGroupClass{kStandInIdBase + 0x1211};
 // Every swatch and colour-group change; the command's name says which.
 constexpr ClassID kSwatchEditCmdClass{kStandInIdBase + 0x1212};
 
-// A test's observer that records what it hears (host/app/ChangeRecorder.h).
-constexpr ClassID kChangeRecorderClass{kStandInIdBase + 0x1213};
-constexpr ImplementationID kChangeRecorderImpl{kStandInIdBase + 0x122F};
-
 constexpr NxIID kSwatchEditCmdDataInterfaceID{kStandInIdBase + 0x1206};
 
 constexpr ImplementationID kSwatchColorImpl{kStandInIdBase + 0x1220};

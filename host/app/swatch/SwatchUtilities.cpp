@@ -5,16 +5,14 @@
 #include <cstdio>
 
 #include "engine/color/Color.h"
-#include "host/app/ChangeRecorder.h"
-#include "host/app/HostClasses.h"
+#include "host/app/core/HostClasses.h"
 #include "host/app/swatch/SwatchEditCmd.h"
 #include "host/app/swatch/SwatchHostIDs.h"
 #include "host/app/swatch/SwatchObjects.h"
-#include "host/sdk/ClassTable.h"
+#include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
-#include "host/sdk/ImplementationTable.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
 
@@ -186,11 +184,8 @@ void DefineSwatchClasses() {
   RegisterHost<CurrentColorGroupUtils>(kCurrentColorGroupUtilsImpl);
   RegisterHost<SwatchEditCmd>(kSwatchEditCmdImpl);
   RegisterHost<SwatchEditCmdData>(kSwatchEditCmdDataImpl);
-  RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
 
   ClassTable::Define({kSwatchClass, "kSwatchClass", kInvalidClass, {{kSwatchColorInterfaceID, kSwatchColorImpl}}});
-  ClassTable::Define({kChangeRecorderClass, "kChangeRecorderClass", kInvalidClass,
-                      {{kObserverInterfaceID, kChangeRecorderImpl}}});
   ClassTable::Define({kColorGroupClass, "kColorGroupClass", kInvalidClass,
                       {{kColorGroupInterfaceID, kColorGroupImpl}}});
   ClassTable::Define({kSwatchEditCmdClass, "kSwatchEditCmdClass", kInvalidClass,

@@ -67,6 +67,5 @@ class CurrentColorGroupUtils : public CNxUnknown<ICurrentColorGroupUtils> {
 };
 
 // Defines the swatch classes, adds the swatch pieces to the document
-// workspace and the utils boss, defines the test observer (ChangeRecorder),
-// and registers their implementations.
+// workspace and the utils boss, and registers their implementations.
 void DefineSwatchClasses();
