@@ -4,11 +4,12 @@
 class SnapshotUtils {
  public:
   // How a snapshot treats transparency. The stand-in renders:
-  //   kTransparencyNone: flattened onto opaque white paper; every pixel has
-  //     alpha 255, translucent fills and images composited over white;
-  //   kTransparencyMedium and kTransparencyHigh: what nothing covers stays
-  //     alpha 0, and items keep their alpha (composited source-over). The
-  //     stand-in composites exactly at both levels.
-  // kTransparencyLow is accepted and renders as kTransparencyMedium.
+  //   kTransparencyNone: a colour snapshot flattened onto opaque white paper
+  //     (every pixel alpha 255, translucent fills and images composited over
+  //     white); a mask snapshot covers the whole shape of what it draws,
+  //     whatever its alpha;
+  //   kTransparencyLow, kTransparencyMedium, kTransparencyHigh: what nothing
+  //     covers stays alpha 0 (coverage 0) and items keep their alpha,
+  //     composited source-over; the stand-in composites exactly at every level.
   enum Transparencies { kTransparencyNone = 0, kTransparencyLow = 1, kTransparencyMedium = 2, kTransparencyHigh = 3 };
 };

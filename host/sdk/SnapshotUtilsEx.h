@@ -34,7 +34,7 @@ class HOST_SDK_API SnapshotUtilsEx : public SnapshotUtils {
   // Draw options by id, each with a real value; 0.0 and absent mean the same.
   // The stand-in reads:
   //   kDrawImagesOption (67714): placed images are drawn;
-  //   kDrawFillsOption (47618): fills are drawn;
+  //   kDrawFillsOption (47618): fills and text lines are drawn;
   //   kDrawStrokesOption (47619): strokes are drawn;
   //   47617 and 47620 are accepted and change nothing in the stand-in.
   // Another id, or a value that is not finite, fails the Draw.
