@@ -45,12 +45,6 @@ void InvalidateSwatchCaches() {
 
 }  // namespace
 
-InterfacePtr<IColorThemeAppData> QueryColorThemeAppData() {
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkspace() : nullptr);
-  return InterfacePtr<IColorThemeAppData>(workspace, kColorThemeAppDataInterfaceID);
-}
-
 ColorThemeAppData::ColorThemeAppData(INxUnknown* boss) : CNxUnknown<IColorThemeAppData>(boss) {}
 
 void ColorThemeAppData::Announce(const NxIID& protocol) {

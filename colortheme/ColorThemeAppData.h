@@ -5,7 +5,6 @@
 
 #include "colortheme/IColorThemeAppData.h"
 #include "host/sdk/CNxUnknown.h"
-#include "host/sdk/InterfacePtr.h"
 
 class ColorThemeAppData : public CNxUnknown<IColorThemeAppData> {
  public:
@@ -49,6 +48,3 @@ class ColorThemeAppData : public CNxUnknown<IColorThemeAppData> {
   bool16 fPicked = kFalse;
   bool16 fUsed = kFalse;
 };
-
-// The session's state (on the session workspace), or nil before the host has one.
-InterfacePtr<IColorThemeAppData> QueryColorThemeAppData();

@@ -1,6 +1,6 @@
 #include "colortheme/ColorThemeSwatchData.h"
 
-#include "colortheme/ColorThemeAppData.h"
+#include "colortheme/IColorThemeAppData.h"
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeToolPrefs.h"
 #include "host/sdk/CmdUtils.h"

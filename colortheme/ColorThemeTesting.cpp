@@ -1,9 +1,12 @@
 #include "colortheme/ColorThemeTesting.h"
 
+#include <cstring>
+
 #include "colortheme/ColorThemeIDs.h"
 #include "host/app/swatch/SwatchHostIDs.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/IDataBase.h"
+#include "host/sdk/MemoryStream.h"
 #include "host/sdk/swatch/IColorGroup.h"
 #include "host/sdk/swatch/ISwatchColor.h"
 #include "host/sdk/swatch/ISwatchList.h"
@@ -82,4 +85,32 @@ std::vector<std::vector<std::string>> ViewGroups(IDocument* document) {
 int32 SwatchCount(IDocument* document) {
   InterfacePtr<ISwatchList> list = Instantiate<ISwatchList>(document->GetDocWorkSpace(), kSwatchListInterfaceID);
   return list ? list->GetSwatchCount() : -1;
+}
+
+const TqVector<ColorArray> kFiveColors =
+    Theme({{1, 0, 0}, {0, 0.5, 0}, {0, 0, 1}, {1, 1, 0.25}, {0.75, 0.5, 0.25}});
+
+void ColorThemeDocumentTest::SetUp() {
+  ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
+  document = host.OpenDocument();
+  ASSERT_TRUE(document);
+  state = QueryState(host);
+  ASSERT_TRUE(state);
+  cache = Workspace<IColorThemeSwatchData>(kColorThemeSwatchDataInterfaceID);
+  ASSERT_TRUE(cache);
+  host.ClearRecords();
+}
+
+std::vector<int32> ColorThemeDocumentTest::Stored() const {
+  MemoryStream stream;
+  cache->ReadWrite(&stream, kColorThemeSwatchDataImpl);
+  const std::vector<uint8>& bytes = stream.GetBytes();
+  std::vector<int32> values(bytes.size() / 4);
+  std::memcpy(values.data(), bytes.data(), values.size() * 4);
+  return values;
+}
+
+void ColorThemeDocumentTest::StoreActive(ThemeKind kind, const TqVector<ColorArray>& colors) {
+  state->SetThemeColors(kind, colors);
+  state->SetActiveThemeKind(kind);
 }

@@ -1,6 +1,6 @@
 #include "colortheme/ColorThemeToolUtils.h"
 
-#include "colortheme/ColorThemeAppData.h"
+#include "colortheme/IColorThemeAppData.h"
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeSwatchData.h"
 #include "host/sdk/CmdUtils.h"

@@ -7,10 +7,13 @@
 // announcement. Not persistent. Main thread only.
 #pragma once
 
+#include "colortheme/ColorThemeIDs.h"
 #include "engine/harmony/ColorArray.h"
 #include "engine/harmony/ThemeKind.h"
 #include "host/sdk/INxUnknown.h"
+#include "host/sdk/InterfacePtr.h"
 #include "host/sdk/NxPoint.h"
+#include "host/sdk/ObjectModel.h"
 
 enum ColorThemeToolMode : uint32 {
   kColorThemeModePick = 0,   // clicks sample images and build themes
@@ -53,3 +56,10 @@ class IColorThemeAppData : public INxUnknown {
   virtual void SetThemePicked() = 0;
   virtual void SetThemeUsed() = 0;
 };
+
+// The session's state (on the session workspace), or nil before the host has one.
+inline InterfacePtr<IColorThemeAppData> QueryColorThemeAppData() {
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkspace() : nullptr);
+  return InterfacePtr<IColorThemeAppData>(workspace, kColorThemeAppDataInterfaceID);
+}
