@@ -234,4 +234,23 @@ TEST_F(ColorThemeSwatchDataTest, ACacheReadFromTheDocumentIsStaleOnFirstUse) {
   EXPECT_EQ(Stored(), (Values{0, 1, 1, kThemeKindColorful, Uid(now)}));
 }
 
+TEST_F(ColorThemeSwatchDataTest, AReopenedDocumentKeepsItsSwatchesButMakesNewOnesForNewThemes) {
+  const UIDRef old = cache->GetOrCreateSwatch(kThemeKindColorful, 0, kTrue);
+  const Values stored = Stored();
+  const int32 swatches = SwatchCount(document.get());
+  cache.reset();
+  ASSERT_TRUE(host.ReopenDocument(document.get())) << host.ErrorText();
+  cache = Workspace<IColorThemeSwatchData>(kColorThemeSwatchDataInterfaceID);
+  ASSERT_TRUE(cache);
+  // A new object, read from what the old one wrote; the document's swatches stay.
+  EXPECT_EQ(Stored(), stored);
+  EXPECT_EQ(SwatchCount(document.get()), swatches);
+  EXPECT_EQ(ViewSwatch(old).components, (std::vector<NxReal>{1, 0, 0}));
+  // The themes are the session's: the old swatch is not handed out for them.
+  StoreActive(kThemeKindColorful, Theme({{0, 1, 1}}));
+  const UIDRef now = cache->GetOrCreateSwatch(kThemeKindColorful, 0, kTrue);
+  EXPECT_NE(now, old);
+  EXPECT_EQ(ViewSwatch(now).components, (std::vector<NxReal>{0, 1, 1}));
+}
+
 }  // namespace

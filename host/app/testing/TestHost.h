@@ -52,6 +52,8 @@ class TestHost {
   }
   InterfacePtr<IDocument> OpenDocument(const NxString& name = "Untitled-1") { return fHost.OpenDocument(name); }
   bool CloseDocument(IDocument* document) { return fHost.CloseDocument(document); }
+  // As reopening the saved document: its plug-in objects made anew from what they wrote.
+  bool ReopenDocument(IDocument* document) { return fHost.ReopenDocument(document); }
 
   // The locale's first word: low byte the feature set, high byte the tested one.
   void SetLocale(uint16 firstWord);
