@@ -78,3 +78,4 @@ constexpr NxIID kWidgetParentInterfaceID{kStandInIdBase + 0x1001};
 constexpr NxIID kPageItemDataInterfaceID{kStandInIdBase + 0x1002};
 constexpr NxIID kLayoutViewStateInterfaceID{kStandInIdBase + 0x1003};
 constexpr NxIID kSelectionHitTargetInterfaceID{kStandInIdBase + 0x1004};
+constexpr NxIID kLayoutViewListInterfaceID{kStandInIdBase + 0x1005};

@@ -14,10 +14,6 @@
 #include "host/app/page/PageObject.h"
 #include "host/sdk/IDataBase.h"
 
-// Fixed text metrics: every character is kCharWidth wide, every line kLineHeight high.
-constexpr NxReal kCharWidth = 6.0;
-constexpr NxReal kLineHeight = 14.0;
-
 class PageModel {
  public:
   // ---- Building. Bounds are inner coordinates; toParent places them in the parent.
