@@ -27,8 +27,9 @@ constexpr NxIID kGraphicApplyUtilsInterfaceID{5850};
 
 constexpr NxIID kSessionInterfaceID{kStandInIdBase + 1};
 constexpr NxIID kApplicationInterfaceID{kStandInIdBase + 2};
-constexpr NxIID kWorkspaceInterfaceID{kStandInIdBase + 3};
-constexpr NxIID kDocumentInterfaceID{kStandInIdBase + 4};
+// Published numbers: the module names these two by number.
+constexpr NxIID kWorkspaceInterfaceID{8705};
+constexpr NxIID kDocumentInterfaceID{3586};
 constexpr NxIID kDocumentListInterfaceID{kStandInIdBase + 5};
 constexpr NxIID kCommandInterfaceID{kStandInIdBase + 6};
 constexpr NxIID kCommandSequenceInterfaceID{kStandInIdBase + 7};

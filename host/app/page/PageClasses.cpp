@@ -1,6 +1,6 @@
 #include "host/app/page/PageClasses.h"
 
-#include "host/app/PersistObject.h"
+#include "host/app/core/PersistObject.h"
 #include "host/app/page/DisplayObjects.h"
 #include "host/app/page/HitTargetObjects.h"
 #include "host/app/page/ItemPaint.h"
@@ -15,11 +15,11 @@
 #include "host/app/page/TableFrame.h"
 #include "host/app/page/TextFrame.h"
 #include "host/app/page/TextModel.h"
-#include "host/sdk/ClassTable.h"
+#include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
-#include "host/sdk/ImplementationTable.h"
+#include "host/sdk/runtime/ImplementationTable.h"
 
 namespace {
 

@@ -83,6 +83,10 @@ void InsertChars(PageObject& model, int32 at, const std::u16string& chars, uint3
 
 }  // namespace
 
+void PageModel::SetUpDocument(IDataBase* db) {
+  if (PageObject* root = db ? MutableObject(db, db->GetRootUID()) : nullptr) root->kind = PageObjectKind::kDocument;
+}
+
 UID PageModel::AddSpread(IDataBase* db, const NxMatrix& toPasteboard, const std::vector<NxRect>& pages) {
   if (!db) return kInvalidUID;
   const UID root = db->GetRootUID();

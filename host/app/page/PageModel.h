@@ -16,6 +16,9 @@
 
 class PageModel {
  public:
+  // The document's root becomes the page model's root (DocumentList::Open).
+  static void SetUpDocument(IDataBase* db);
+
   // ---- Building. Bounds are inner coordinates; toParent places them in the parent.
   // A spread with its pages; toPasteboard places the spread on the pasteboard.
   static UID AddSpread(IDataBase* db, const NxMatrix& toPasteboard, const std::vector<NxRect>& pages);

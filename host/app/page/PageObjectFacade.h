@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/app/page/PageObject.h"
-#include "host/sdk/Boss.h"
+#include "host/sdk/runtime/Boss.h"
 #include "host/sdk/CNxUnknown.h"
 #include "host/sdk/HostInterfaceIDs.h"
 

@@ -6,7 +6,7 @@
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/LayoutViewState.h"
 #include "host/app/page/PageModel.h"
-#include "host/sdk/ClassTable.h"
+#include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/page/IHitTarget.h"
