@@ -60,3 +60,4 @@ constexpr ClassID kLayoutWindowClass{kStandInIdBase + 0x1008};
 // Where the modules' selection suites are added.
 constexpr ClassID kAbstractSelectionSuiteClass{kStandInIdBase + 0x1009};
 constexpr ClassID kNonMarkingViewPortClass{kStandInIdBase + 0x100A};
+constexpr ClassID kDisplaySettingClass{kStandInIdBase + 0x100B};

@@ -29,8 +29,9 @@ constexpr NxIID kUsageReporterInterfaceID{91163};
 
 constexpr NxIID kSessionInterfaceID{kStandInIdBase + 1};
 constexpr NxIID kApplicationInterfaceID{kStandInIdBase + 2};
-constexpr NxIID kWorkspaceInterfaceID{kStandInIdBase + 3};
-constexpr NxIID kDocumentInterfaceID{kStandInIdBase + 4};
+// Published numbers: the module names these two by number.
+constexpr NxIID kWorkspaceInterfaceID{8705};
+constexpr NxIID kDocumentInterfaceID{3586};
 constexpr NxIID kDocumentListInterfaceID{kStandInIdBase + 5};
 constexpr NxIID kCommandInterfaceID{kStandInIdBase + 6};
 constexpr NxIID kCommandSequenceInterfaceID{kStandInIdBase + 7};
@@ -80,3 +81,4 @@ constexpr NxIID kWidgetParentInterfaceID{kStandInIdBase + 0x1001};
 constexpr NxIID kPageItemDataInterfaceID{kStandInIdBase + 0x1002};
 constexpr NxIID kLayoutViewStateInterfaceID{kStandInIdBase + 0x1003};
 constexpr NxIID kSelectionHitTargetInterfaceID{kStandInIdBase + 0x1004};
+constexpr NxIID kLayoutViewListInterfaceID{kStandInIdBase + 0x1005};

@@ -7,15 +7,16 @@
 #include "host/app/commands/SelectionItemList.h"
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
+#include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
-#include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/Session.h"
 #include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
+#include "host/app/page/PageClasses.h"
 #include "host/app/swatch/SwatchUtilities.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -89,4 +90,5 @@ void DefineHostClasses() {
                       {{kCommandInterfaceID, kApplyAttributeUIDCmdImpl},
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
+  DefinePageClasses();
 }

@@ -14,12 +14,11 @@
 #include "host/app/page/PageObject.h"
 #include "host/sdk/IDataBase.h"
 
-// Fixed text metrics: every character is kCharWidth wide, every line kLineHeight high.
-constexpr NxReal kCharWidth = 6.0;
-constexpr NxReal kLineHeight = 14.0;
-
 class PageModel {
  public:
+  // The document's root becomes the page model's root (DocumentList::Open).
+  static void SetUpDocument(IDataBase* db);
+
   // ---- Building. Bounds are inner coordinates; toParent places them in the parent.
   // A spread with its pages; toPasteboard places the spread on the pasteboard.
   static UID AddSpread(IDataBase* db, const NxMatrix& toPasteboard, const std::vector<NxRect>& pages);

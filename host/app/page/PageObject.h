@@ -28,6 +28,10 @@ enum class PageObjectKind : uint8 {
   kGroup,         // children: page items
 };
 
+// Fixed text metrics: every character is kCharWidth wide, every line kLineHeight high.
+constexpr NxReal kCharWidth = 6.0;
+constexpr NxReal kLineHeight = 14.0;
+
 // A line of text: its rectangle in the owner's inner coordinates (the text
 // frame's, or the table's for cell text) and its characters [start, end) of the story.
 struct TextLine {
@@ -35,6 +39,10 @@ struct TextLine {
   int32 start = 0;
   int32 end = 0;
 };
+
+// The character of line under point (the line's inner coordinates): every
+// character is kCharWidth wide; -1 when point is not on the line.
+int32 CharIndexAt(const TextLine& line, const NxPoint& point);
 
 struct TableCell {
   GridArea area;
@@ -93,6 +101,10 @@ struct PageObject {
 
   // kSpread: the pages, in the spread's inner coordinates.
   std::vector<NxRect> pages;
+
+  // kDocument: counts every change to the page model, so that caches of it
+  // (a view's hit-test list) know when to rebuild.
+  uint64 revision = 0;
 };
 
 // The character that stands for an anchored object in a story.

@@ -30,8 +30,13 @@ struct PaintShape {
 // groups, text models, tables) add only what they carry: a table its cell text.
 void CollectPaintShapes(IDataBase* db, UID uid, std::vector<PaintShape>& shapes);
 
+// The shapes of the object and of everything inside it, in painting order:
+// its fill, its children's shapes, its stroke.
+void CollectItemPaintShapes(IDataBase* db, UID uid, std::vector<PaintShape>& shapes);
+
 // Whether any of shapes covers part of rect (pasteboard coordinates, after
 // the given pasteboard-to-device transform). Fully transparent image pixels
-// count as painted: the image's rectangle is what it covers.
+// count as painted: the image's rectangle is what it covers. Non-finite
+// input touches nothing.
 bool ShapesTouchRect(const std::vector<PaintShape>& shapes, const NxMatrix& pasteboardToDevice,
                      const NxRect& deviceRect);
