@@ -144,6 +144,19 @@ InterfacePtr<IDocument> StandInHost::OpenDocument(const NxString& name) {
   return InterfacePtr<IDocument>(documents ? documents->Open(name) : nullptr);
 }
 
+bool StandInHost::ReopenDocument(IDocument* document) {
+  if (!document) return false;
+  const UIDRef workspace = document->GetDocWorkSpace();
+  InterfacePtr<INxUnknown> workspaceBoss(
+      workspace.GetDataBase() ? workspace.GetDataBase()->Instantiate(workspace.GetUID(), kNxUnknownInterfaceID)
+                              : nullptr);
+  Boss* documentBoss = Boss::FromObject(document);
+  Boss* workspacePart = Boss::FromObject(workspaceBoss.get());
+  if (!documentBoss || !workspacePart) return false;
+  const bool workspaceRenewed = workspacePart->RenewParts(kHostPluginID);
+  return documentBoss->RenewParts(kHostPluginID) && workspaceRenewed;
+}
+
 bool StandInHost::CloseDocument(IDocument* document) {
   auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID);
   return documents && documents->Close(document);

@@ -41,6 +41,10 @@ class StandInHost {
   // A new document with its workspace, now the front document.
   InterfacePtr<IDocument> OpenDocument(const NxString& name);
   bool CloseDocument(IDocument* document);
+  // Reopens a saved document in place: the plug-ins' parts of the document
+  // and of its workspace are made anew from what they wrote; the host's own
+  // (page model, swatches, groups) stay. False when a part was not rebuilt.
+  bool ReopenDocument(IDocument* document);
 
  private:
   bool Fail(std::string problem);

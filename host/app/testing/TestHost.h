@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/app/core/StandInHost.h"
+#include "host/app/core/UsageReporter.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
@@ -51,6 +52,8 @@ class TestHost {
   }
   InterfacePtr<IDocument> OpenDocument(const NxString& name = "Untitled-1") { return fHost.OpenDocument(name); }
   bool CloseDocument(IDocument* document) { return fHost.CloseDocument(document); }
+  // As reopening the saved document: its plug-in objects made anew from what they wrote.
+  bool ReopenDocument(IDocument* document) { return fHost.ReopenDocument(document); }
 
   // The locale's first word: low byte the feature set, high byte the tested one.
   void SetLocale(uint16 firstWord);
@@ -61,7 +64,11 @@ class TestHost {
   std::size_t PreDirtyCount(INxUnknown* object) const;
   const std::vector<CommandRecord>& Commands() const { return HostRecords::Commands(); }
   const std::vector<SequenceRecord>& Sequences() const { return HostRecords::Sequences(); }
-  void ClearRecords() { HostRecords::Clear(); }
+  // The usage events the session's reporter collected, in order.
+  const std::vector<UsageRecord>& UsageEvents() const;
+  // Switches the reporter's IsReportingEnabled answer.
+  void SetUsageReporting(bool enabled);
+  void ClearRecords();
 
   // The object's persistent implementations (readWrite hooks) as the host
   // stores them, and back; Load answers the stream's final state.
@@ -73,5 +80,7 @@ class TestHost {
   static void ResetData(INxUnknown* object);
 
  private:
+  UsageReporter* Reporter() const;
+
   StandInHost fHost;
 };
