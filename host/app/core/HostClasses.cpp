@@ -17,6 +17,7 @@
 #include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
 #include "host/app/page/PageClasses.h"
+#include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -56,6 +57,7 @@ void DefineHostClasses() {
   RegisterHost<UsageReporter>(kUsageReporterImpl);
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
   DefineSwatchClasses();
+  DefineSuiteClasses();
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},

@@ -1,6 +1,9 @@
 #include "host/app/swatch/SwatchObjects.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/color/Color.h"
 
 #include "host/app/swatch/SwatchHostIDs.h"
 #include "host/sdk/IDocument.h"
@@ -25,6 +28,27 @@ UID NewSwatch(IDataBase* db, int32 space, const TqVector<NxReal, 4>& components,
   color->SetColor(space, components);
   color->SetName(name);
   return uid;
+}
+
+TqVector<NxReal, 4> CMYKToRGB(const TqVector<NxReal, 4>& cmyk) {
+  tintoro::Color color(0);
+  color.SetCMYK(cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
+  const tintoro::ColorRGB& rgb = color.GetRGB();
+  return {rgb.red(), rgb.green(), rgb.blue()};
+}
+
+uint32 ArgbOf(const ISwatchColor& color) {
+  const int32 space = color.GetColorSpace();
+  TqVector<NxReal, 4> values = color.GetComponents();
+  if (space == kSwatchSpaceCMYK && values.size() == 4) {
+    values = CMYKToRGB(values);
+  } else if (space != kSwatchSpaceRGB || values.size() != 3) {
+    return 0;
+  }
+  uint32 argb = 0xFF000000u;
+  for (int shift = 16, i = 0; i < 3; ++i, shift -= 8)
+    argb |= static_cast<uint32>(std::lround(std::clamp(values[i], 0.0, 1.0) * 255.0)) << shift;
+  return argb;
 }
 
 }  // namespace swatch

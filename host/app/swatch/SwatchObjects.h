@@ -103,6 +103,11 @@ namespace swatch {
 INxUnknown* QueryDocWorkspace(IDataBase* db, const NxIID& iid);
 // A new swatch object in the database (in no list yet); kInvalidUID when none.
 UID NewSwatch(IDataBase* db, int32 space, const TqVector<NxReal, 4>& components, const NxString& name);
+// The swatch's colour as packed opaque 0xFFRRGGBB (CMYK through the colour
+// engine's conversion); 0 for a swatch without a colour.
+uint32 ArgbOf(const ISwatchColor& color);
+// CMYK to RGB, as the colour engine converts.
+TqVector<NxReal, 4> CMYKToRGB(const TqVector<NxReal, 4>& cmyk);
 // The host's object behind a UID as its host class, AddRef'd through holder.
 template <class T, class I>
 T* Object(IDataBase* db, UID uid, const NxIID& iid, InterfacePtr<I>& holder) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/color/Color.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/swatch/SwatchEditCmd.h"
 #include "host/app/swatch/SwatchHostIDs.h"
@@ -28,13 +27,6 @@ TqVector<NxReal, 4> ToCMYK(const TqVector<NxReal, 4>& rgb) {
   const NxReal k = 1.0 - std::max({rgb[0], rgb[1], rgb[2]});
   if (k >= 1.0) return {0.0, 0.0, 0.0, 1.0};
   return {(1.0 - rgb[0] - k) / (1.0 - k), (1.0 - rgb[1] - k) / (1.0 - k), (1.0 - rgb[2] - k) / (1.0 - k), k};
-}
-
-TqVector<NxReal, 4> ToRGB(const TqVector<NxReal, 4>& cmyk) {
-  tintoro::Color color(0);
-  color.SetCMYK(cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
-  const tintoro::ColorRGB& rgb = color.GetRGB();
-  return {rgb.red(), rgb.green(), rgb.blue()};
 }
 
 bool SwatchNamed(IDataBase* db, const NxString& name) {
@@ -82,7 +74,7 @@ ErrorCode SwatchColorSpaceUtils::ConvertSwatches(const UIDList& swatches, int32 
       const int32 from = color->GetColorSpace();
       if (from == space || from == kSwatchSpaceNone) continue;
       const TqVector<NxReal, 4> values = color->GetComponents();
-      color->SetColor(space, space == kSwatchSpaceCMYK ? ToCMYK(values) : ToRGB(values));
+      color->SetColor(space, space == kSwatchSpaceCMYK ? ToCMYK(values) : swatch::CMYKToRGB(values));
     }
     return kSuccess;
   });
