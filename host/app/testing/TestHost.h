@@ -16,6 +16,7 @@
 
 #include "host/app/core/StandInHost.h"
 #include "host/app/core/UsageReporter.h"
+#include "host/app/view/PageRenderer.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
@@ -83,4 +84,6 @@ class TestHost {
   UsageReporter* Reporter() const;
 
   StandInHost fHost;
+  // Snapshots drawn while the host runs.
+  PageRenderer fRenderer;
 };
