@@ -9,13 +9,5 @@ volatile bool gAnchorRegistrations = false;
 
 void AnchorImplementationRegistrations() {
   if (!gAnchorRegistrations) return;
-#if __has_include("eyedropper/EyeDropperRegistrations.h")
-#include "eyedropper/EyeDropperRegistrations.h"
-#endif
-#if __has_include("colortheme/ColorThemeRegistrations.h")
-#include "colortheme/ColorThemeRegistrations.h"
-#endif
-#if __has_include("cloud/CloudRegistrations.h")
-#include "cloud/CloudRegistrations.h"
-#endif
+#include "plugin/FolderRegistrations.h"
 }
