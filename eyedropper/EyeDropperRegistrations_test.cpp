@@ -1,7 +1,7 @@
 // The eyedropper's registrations as the host's registry holds them.
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/EyeDropperTesting.h"
-#include "host/sdk/ImplementationTable.h"
+#include "host/sdk/runtime/ImplementationTable.h"
 
 namespace {
 

@@ -1,12 +1,5 @@
-// The anchor lists of every folder that has one, one after the other: an
-// IMPLEMENTATION_ANCHOR(Class) line per registered class. No include guard;
-// define IMPLEMENTATION_ANCHOR before including it.
-#if __has_include("eyedropper/EyeDropperRegistrations.h")
+// The anchor lists of the tool folders, one after the other: an
+// IMPLEMENTATION_ANCHOR(Class) line per registered class. Included plainly:
+// a renamed or missing list fails the build instead of dropping its
+// implementations. No include guard; define IMPLEMENTATION_ANCHOR first.
 #include "eyedropper/EyeDropperRegistrations.h"
-#endif
-#if __has_include("colortheme/ColorThemeRegistrations.h")
-#include "colortheme/ColorThemeRegistrations.h"
-#endif
-#if __has_include("cloud/CloudRegistrations.h")
-#include "cloud/CloudRegistrations.h"
-#endif

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "host/app/TestHost.h"
-#include "host/sdk/ImplementationTable.h"
+#include "host/app/testing/TestHost.h"
+#include "host/sdk/runtime/ImplementationTable.h"
 #include "plugin/ImplementationRegistration.h"
 
 namespace {
