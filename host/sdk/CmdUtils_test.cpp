@@ -89,7 +89,8 @@ class CmdUtilsTest : public ObjectModelTest {
     Register<OuterCmd>(kOuterCmdImpl);
     Define(kTestCmdClass, {{kCommandInterfaceID, ImplementationID(kTestCmdImpl)}, Entry(kTestCmdDataIID, kTestCmdDataImpl)});
     Define(kUnnamedCmdClass, {{kCommandInterfaceID, ImplementationID(kUnnamedCmdImpl)}});
-    Define(kOuterCmdClass, {{kCommandInterfaceID, ImplementationID(kOuterCmdImpl)}, Entry(kTestCmdDataIID, kTestCmdDataImpl)});
+    Define(kOuterCmdClass,
+           {{kCommandInterfaceID, ImplementationID(kOuterCmdImpl)}, Entry(kTestCmdDataIID, kTestCmdDataImpl)});
     Define(kNotACommandClass, {Entry(kTestCmdDataIID, kTestCmdDataImpl)});
     TranslationTable::Set("Test Command", u"Translated Command");
   }
