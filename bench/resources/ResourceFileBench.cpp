@@ -31,8 +31,9 @@ void BM_MergeTranslations(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_MergeTranslations)
-    ->RangeMultiplier(8)
-    ->Range(10000, 1280000)
+    ->Arg(10000)
+    ->Arg(80000)
+    ->Arg(1000000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
