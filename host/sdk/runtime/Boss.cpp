@@ -180,12 +180,6 @@ void Boss::Stream(INxStream* stream, bool data) {
   // Each part's state before its first section, written through its own hook:
   // a section its implementation cannot read puts every part back.
   std::vector<std::pair<const Part*, std::vector<uint8>>> before;
-  auto putBack = [&] {
-    for (auto it = before.rbegin(); it != before.rend(); ++it) {
-      MemoryStream saved(std::move(it->second));
-      hookOf(*it->first)(it->first->object, &saved, it->first->entry->id);
-    }
-  };
   for (Section& section : sections) {
     auto part = std::find_if(fParts.begin(), fParts.end(), [&](const Part& p) {
       return p.object && hookOf(p) && p.entry->id == section.id;
@@ -201,7 +195,10 @@ void Boss::Stream(INxStream* stream, bool data) {
     if (!in.IsGood()) {
       // The section's size was there in full, so what it holds is bad.
       stream->SetBadData();
-      putBack();
+      for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        MemoryStream saved(std::move(it->second));
+        hookOf(*it->first)(it->first->object, &saved, it->first->entry->id);
+      }
       return;
     }
   }
