@@ -15,6 +15,7 @@
 #include "host/app/core/Session.h"
 #include "host/app/core/Workspace.h"
 #include "host/app/page/PageClasses.h"
+#include "host/app/tools/ToolClasses.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -88,4 +89,5 @@ void DefineHostClasses() {
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
+  DefineToolClasses();
 }
