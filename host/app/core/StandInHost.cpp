@@ -14,6 +14,7 @@
 #include "host/sdk/runtime/ExecutionContext.h"
 #include "host/sdk/runtime/HostRecords.h"
 #include "host/sdk/runtime/ImplementationTable.h"
+#include "win32/Utf8.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ InterfacePtr<IDocument> StandInHost::OpenDocument(const NxString& name) {
 
 InterfacePtr<IDocument> StandInHost::OpenDocument(const DocumentDescription& description,
                                                std::vector<std::string>& errors) {
-  InterfacePtr<IDocument> document = OpenDocument(NxString(description.name.c_str()));
+  InterfacePtr<IDocument> document = OpenDocument(NxString(utf8::ToUtf16(description.name)));
   if (!document) {
     errors.push_back("the document could not be made");
     return {};
