@@ -13,6 +13,7 @@
 #include "host/app/ImplementationRegistry.h"
 #include "host/app/PersistObject.h"
 #include "host/app/Session.h"
+#include "host/app/UsageReporter.h"
 #include "host/app/Workspace.h"
 #include "host/sdk/ClassTable.h"
 #include "host/sdk/HostClassIDs.h"
@@ -55,10 +56,12 @@ void DefineHostClasses() {
   RegisterHost<ApplyAttributeUIDCmdData>(kApplyAttributeUIDCmdDataImpl);
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
   RegisterHost<PersistObject>(kPersistObjectImpl);
+  RegisterHost<UsageReporter>(kUsageReporterImpl);
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
-                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl}}});
+                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl},
+                       {kUsageReporterInterfaceID, kUsageReporterImpl}}});
   ClassTable::Define({kApplicationClass, "kApplicationClass", kInvalidClass,
                       {{kApplicationInterfaceID, kApplicationImpl},
                        {kDocumentListInterfaceID, kDocumentListImpl},

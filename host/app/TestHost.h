@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/app/StandInHost.h"
+#include "host/app/UsageReporter.h"
 #include "host/sdk/HostRecords.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
@@ -61,7 +62,11 @@ class TestHost {
   std::size_t PreDirtyCount(INxUnknown* object) const;
   const std::vector<CommandRecord>& Commands() const { return HostRecords::Commands(); }
   const std::vector<SequenceRecord>& Sequences() const { return HostRecords::Sequences(); }
-  void ClearRecords() { HostRecords::Clear(); }
+  // The usage events the session's reporter collected, in order.
+  const std::vector<UsageRecord>& UsageEvents() const;
+  // Switches the reporter's IsReportingEnabled answer.
+  void SetUsageReporting(bool enabled);
+  void ClearRecords();
 
   // The object's persistent implementations (readWrite hooks) as the host
   // stores them, and back; Load answers the stream's final state.
@@ -73,5 +78,7 @@ class TestHost {
   static void ResetData(INxUnknown* object);
 
  private:
+  UsageReporter* Reporter() const;
+
   StandInHost fHost;
 };
