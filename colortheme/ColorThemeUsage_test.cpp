@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/app/TestHost.h"
+#include "host/app/testing/TestHost.h"
 
 namespace {
 

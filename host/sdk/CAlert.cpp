@@ -1,33 +1,20 @@
 #include "host/sdk/CAlert.h"
 
+#include "host/sdk/runtime/HostRecords.h"
+
 namespace {
 
-struct Alerts {
-  std::vector<AlertRecord> shown;
-  bool show = true;
-};
-
-Alerts& All() {
-  static Alerts alerts;
-  return alerts;
-}
+bool gShowAlerts = true;
 
 }  // namespace
 
 void CAlert::WarningAlert(const NxString& message) {
-  if (!All().show) return;
+  if (!gShowAlerts) return;
   NxString text = message;
   text.Translate();
-  All().shown.push_back({message.GetText(), text.GetText()});
+  HostRecords::AddAlert({message.GetText(), text.GetText()});
 }
 
-bool CAlert::GetShowAlerts() { return All().show; }
+bool CAlert::GetShowAlerts() { return gShowAlerts; }
 
-void CAlert::SetShowAlerts(bool show) { All().show = show; }
-
-const std::vector<AlertRecord>& CAlert::Shown() { return All().shown; }
-
-void CAlert::Clear() {
-  All().shown.clear();
-  All().show = true;
-}
+void CAlert::SetShowAlerts(bool show) { gShowAlerts = show; }

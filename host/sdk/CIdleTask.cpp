@@ -1,6 +1,6 @@
 #include "host/sdk/CIdleTask.h"
 
-#include "host/sdk/IdleTaskTable.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 
 CIdleTask::~CIdleTask() { IdleTaskTable::Uninstall(this); }
 

@@ -6,8 +6,8 @@
 // kept current by the host and read directly by the module.
 //
 // The host answers from the identity service it installs
-// (ZelosIdentityService); without one no user is signed in and no fetch
-// starts. Made and used on the main thread; the callback may run anywhere.
+// (host/sdk/runtime/ZelosIdentityService.h); without one no user is signed in
+// and no fetch starts. Made and used on the main thread; the callback may run anywhere.
 #pragma once
 
 #include <atomic>
@@ -49,24 +49,4 @@ class HOST_SDK_API FvZelosConnection {
 
  private:
   ServiceType fService;
-};
-
-// Host side: what answers the connections. The host installs one (nil: none)
-// before any connection is made and removes it after the last is gone;
-// connections register with it while they live, so that it can update their
-// sign-in state and call their callbacks. Any thread.
-class HOST_SDK_API ZelosIdentityService {
- public:
-  virtual ~ZelosIdentityService() = default;
-  static void Install(ZelosIdentityService* service);
-  static ZelosIdentityService* Installed();
-
-  virtual void Connect(FvZelosConnection* connection) = 0;
-  virtual void Disconnect(FvZelosConnection* connection) = 0;
-  virtual void SetCallback(FvZelosConnection* connection,
-                           const boost::shared_ptr<ZelosTokenStatusCallback>& callback) = 0;
-  virtual ZELOS_STATUS StartFetch(FvZelosConnection* connection) = 0;
-  virtual std::string AccessToken() = 0;
-  virtual bool LastUserValid() = 0;
-  virtual bool EnterpriseID() = 0;
 };

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/sdk/FvZelosConnection.h"
+#include "host/sdk/runtime/ZelosIdentityService.h"
 
 enum class FetchDelivery {
   kAtOnce,       // the callback runs inside GetUserInfoAndFetchToken

@@ -1,6 +1,6 @@
 #include "host/app/loop/IdleLoop.h"
 
-#include "host/sdk/IdleTaskTable.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 #include "win32/MessagePump.h"
 
 namespace {

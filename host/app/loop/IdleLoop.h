@@ -1,7 +1,7 @@
 // The stand-in host's main loop, in steps a test controls: turns that pump the
 // main thread's window messages (completions of work done on other threads)
 // and then run one pass of the idle tasks due on the host's virtual clock
-// (host/sdk/IdleTaskTable.h). The clock moves only through Advance. Main
+// (host/sdk/runtime/IdleTaskTable.h). The clock moves only through Advance. Main
 // thread only.
 #pragma once
 

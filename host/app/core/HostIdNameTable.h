@@ -1,0 +1,80 @@
+// The table behind HostIdByName: every host id a resource file may name.
+#pragma once
+
+#include "host/sdk/HostClassIDs.h"
+#include "host/sdk/HostImplementationIDs.h"
+#include "host/sdk/HostInterfaceIDs.h"
+#include "host/sdk/IGraphicApplyUtils.h"
+#include "host/sdk/IGraphicStateCmdData.h"
+#include "host/sdk/IGraphicStateData.h"
+#include "host/sdk/IGraphicStateTargets.h"
+#include "host/sdk/IStartupShutdownService.h"
+
+struct HostIdName {
+  const char* name;
+  uint32 value;
+};
+
+#define HOST_ID(id) HostIdName{#id, id.Get()}
+
+inline constexpr HostIdName kHostIdNames[] = {
+    // Interfaces.
+    HOST_ID(kImplementationRegistryInterfaceID),
+    HOST_ID(kSubjectInterfaceID),
+    HOST_ID(kObserverInterfaceID),
+    HOST_ID(kNxUnknownInterfaceID),
+    HOST_ID(kSessionInterfaceID),
+    HOST_ID(kApplicationInterfaceID),
+    HOST_ID(kWorkspaceInterfaceID),
+    HOST_ID(kDocumentInterfaceID),
+    HOST_ID(kDocumentListInterfaceID),
+    HOST_ID(kCommandInterfaceID),
+    HOST_ID(kCommandSequenceInterfaceID),
+    HOST_ID(kClassIDListDataInterfaceID),
+    HOST_ID(kResourceAccessInterfaceID),
+    HOST_ID(kStartupShutdownServiceInterfaceID),
+    HOST_ID(kPersistInterfaceID),
+    HOST_ID(kSelectionTargetInterfaceID),
+    HOST_ID(kSelectionItemListInterfaceID),
+    HOST_ID(kGraphicItemTestInterfaceID),
+    HOST_ID(kGraphicStateDataInterfaceID),
+    HOST_ID(kGraphicApplyUtilsInterfaceID),
+    HOST_ID(kApplyGfxStateAttrsCmdDataInterfaceID),
+    HOST_ID(kApplyAttributeUIDCmdDataInterfaceID),
+    HOST_ID(kGfxStateTargetCmdDataInterfaceID),
+    // Classes.
+    HOST_ID(kHitTargetClass),
+    HOST_ID(kSessionClass),
+    HOST_ID(kApplicationClass),
+    HOST_ID(kWorkspaceClass),
+    HOST_ID(kDocumentClass),
+    HOST_ID(kDocWorkspaceClass),
+    HOST_ID(kUtilsClass),
+    HOST_ID(kClassIDListDataClass),
+    HOST_ID(kGraphicStateSuiteClass),
+    HOST_ID(kGraphicItemClass),
+    HOST_ID(kApplyGfxStateAttrsCmdClass),
+    HOST_ID(kApplyAttributeUIDCmdClass),
+    // Implementations.
+    HOST_ID(kSessionImpl),
+    HOST_ID(kImplementationRegistryImpl),
+    HOST_ID(kApplicationImpl),
+    HOST_ID(kWorkspaceImpl),
+    HOST_ID(kSubjectImpl),
+    HOST_ID(kDocumentImpl),
+    HOST_ID(kDocumentListImpl),
+    HOST_ID(kClassIDListDataImpl),
+    HOST_ID(kSelectionTargetImpl),
+    HOST_ID(kSelectionItemListImpl),
+    HOST_ID(kGraphicItemTestImpl),
+    HOST_ID(kGraphicStateDataImpl),
+    HOST_ID(kGraphicApplyUtilsImpl),
+    HOST_ID(kApplyGfxStateAttrsCmdImpl),
+    HOST_ID(kApplyGfxStateAttrsCmdDataImpl),
+    HOST_ID(kApplyAttributeUIDCmdImpl),
+    HOST_ID(kApplyAttributeUIDCmdDataImpl),
+    HOST_ID(kGfxStateTargetCmdDataImpl),
+    HOST_ID(kPersistObjectImpl),
+};
+
+#undef HOST_ID
