@@ -100,7 +100,7 @@ std::string Chromora::BuildUserAgent() {
          << application->GetMinorVersion() << ';';
   }
   std::u16string locale = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale()).GetText();
-  if (locale.size() >= 2) locale.insert(2, u"_");
+  if (locale.size() >= 2) locale = locale.substr(0, 2) + u"_" + locale.substr(2);
   text << NxString(locale).GetUTF8String() << ";Win";
   return text.str();
 }
@@ -199,7 +199,9 @@ void Chromora::UploadTheme(NxString& name, TqVector<ColorArray>& colors, uint32 
 }
 
 void Chromora::SendPendingUpload() {
-  if (!fUploading || !fRequest) return;
+  // Only an upload waiting for its token: one whose request is on its way is
+  // not sent twice (a fetch ending meanwhile wakes the client too).
+  if (!fUploading || !fRequest || fTask) return;
   InterfacePtr<IChromoraConnectionCache> cache(GetExecutionContextSession(), kChromoraConnectionCacheInterfaceID);
   if (!cache) return;
   const uint32 error = cache->GetLastError();

@@ -6,7 +6,8 @@
 // upload protocol on the session workspace, and after a success the host's
 // refresh event. Main thread; only the transfer runs on a worker thread.
 //
-// The queue is the client's own; releasing it at destruction stops it, so an
+// SendPendingUpload acts only while the upload waits for its token, never while
+// its request is on its way. The queue is the client's own; releasing it at destruction stops it, so an
 // upload still in flight then ends without its callback. Completions of tasks
 // that are no longer the current upload's are ignored.
 #pragma once

@@ -12,4 +12,5 @@ volatile bool gAnchorRegistrations = false;
 void AnchorImplementationRegistrations() {
   if (!gAnchorRegistrations) return;
 #include "eyedropper/EyeDropperRegistrations.h"
+#include "cloud/CloudRegistrations.h"
 }

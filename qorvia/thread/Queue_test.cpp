@@ -278,6 +278,7 @@ TEST_F(QueueTest, AFailedThreadStartThrowsLeavesTheTaskWaitingAndTheNextPostStar
   EXPECT_TRUE(queue->Post(Make(log_, 2, Task::kCompletionNone)));
   ASSERT_TRUE(PumpUntil([&] { return log_.Ran().size() == 2; }));
   EXPECT_FALSE(qorvia::thread::TakeThreadStartFailure()) << "a taken value does not fail again";
+  qorvia::thread::ClearThreadStartFailure();
 }
 
 TEST_F(QueueTest, WorkersAreNamedForDebuggersAndRunWithCom) {

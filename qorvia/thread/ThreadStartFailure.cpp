@@ -16,6 +16,8 @@ void FailNextThreadStart() {
   setenv(kFailNextThreadStartVariable, value.c_str(), 1);
 }
 
+void ClearThreadStartFailure() { unsetenv(kFailNextThreadStartVariable); }
+
 bool TakeThreadStartFailure() {
   const char* value = std::getenv(kFailNextThreadStartVariable);
   if (value == nullptr || *value == '\0') return false;

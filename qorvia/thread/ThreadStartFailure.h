@@ -4,9 +4,10 @@
 //
 // The switch is the environment variable kFailNextThreadStartVariable, so that
 // it also reaches the copy of this library that a loaded module carries: each
-// new value it takes fails one start, once per copy of the library. Any thread;
-// FailNextThreadStart changes the environment, so call it while no other thread
-// reads the environment (in a test, before the work it is for).
+// new value it takes fails one start, once per copy of the library; a copy
+// loaded later fails once more, so clear the switch when it has served. Any
+// thread; both calls change the environment, so make them while no other
+// thread reads it (in a test, around the work they are for).
 #pragma once
 
 namespace qorvia {
@@ -16,6 +17,7 @@ constexpr const char* kFailNextThreadStartVariable = "QORVIA_FAIL_NEXT_THREAD_ST
 
 // Arms the switch with a value never used before in this process.
 void FailNextThreadStart();
+void ClearThreadStartFailure();
 
 // True once for each new value of the variable (the queue asks it before each
 // thread start); false while it is unset or empty.

@@ -3,9 +3,18 @@
 ScriptedIdentityService::~ScriptedIdentityService() { JoinThreads(); }
 
 void ScriptedIdentityService::SetScript(const IdentityScript& script) {
-  std::lock_guard<std::mutex> lock(fMutex);
-  fScript = script;
-  UpdateSignInStates();
+  std::vector<boost::shared_ptr<ZelosTokenStatusCallback>> told;
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    const bool signingIn = !fScript.signedIn && script.signedIn;
+    fScript = script;
+    UpdateSignInStates();
+    if (signingIn)
+      for (const auto& c : fConnections) told.push_back(c.second);
+  }
+  // A sign-in brings a token, as a fetch that ended with 0 does.
+  for (const auto& callback : told)
+    if (callback && *callback) (*callback)(kZelosStatusOK);
 }
 
 IdentityScript ScriptedIdentityService::Script() const {
@@ -46,9 +55,16 @@ void ScriptedIdentityService::Disconnect(FvZelosConnection* connection) {
 
 void ScriptedIdentityService::SetCallback(FvZelosConnection* connection,
                                           const boost::shared_ptr<ZelosTokenStatusCallback>& callback) {
-  std::lock_guard<std::mutex> lock(fMutex);
-  auto it = fConnections.find(connection);
-  if (it != fConnections.end()) it->second = callback;
+  bool signedIn = false;
+  {
+    std::lock_guard<std::mutex> lock(fMutex);
+    auto it = fConnections.find(connection);
+    if (it == fConnections.end()) return;
+    it->second = callback;
+    signedIn = fScript.signedIn;
+  }
+  // The state at registration: a signed-in user's token is ready.
+  if (signedIn && callback && *callback) (*callback)(kZelosStatusOK);
 }
 
 ZELOS_STATUS ScriptedIdentityService::StartFetch(FvZelosConnection* connection) {

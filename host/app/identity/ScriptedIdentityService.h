@@ -3,7 +3,8 @@
 // model its expiry), whether the identity is an enterprise one, what a fetch
 // start answers, and how each started fetch ends: at once (inside the start),
 // when the test says so, from another thread, or never. A fetch that ends with
-// 0 signs the user in. Any thread; the host owns one for its whole run and
+// 0 signs the user in. A sign-in (and, at registration, a user already signed
+// in) is reported through the status callbacks with 0, as a token came. Any thread; the host owns one for its whole run and
 // joins its threads before it goes.
 #pragma once
 
