@@ -15,6 +15,8 @@ thread_local DWORD tLastError = ERROR_SUCCESS;
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+static_assert(sizeof(pthread_key_t) <= sizeof(DWORD), "a slot index holds a key");
+
 // Decodes UTF-8, handing each code point to emit; every maximal ill-formed
 // subsequence becomes one U+FFFD.
 template <class Emit>
@@ -190,6 +192,36 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiB
                      }
                    });
                  });
+}
+
+DWORD TlsAlloc() {
+  pthread_key_t key;
+  if (pthread_key_create(&key, nullptr) != 0) {
+    tLastError = ERROR_NOT_ENOUGH_MEMORY;
+    return TLS_OUT_OF_INDEXES;
+  }
+  return static_cast<DWORD>(key);
+}
+
+BOOL TlsFree(DWORD index) {
+  if (index == TLS_OUT_OF_INDEXES || pthread_key_delete(static_cast<pthread_key_t>(index)) != 0) {
+    tLastError = ERROR_INVALID_PARAMETER;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+LPVOID TlsGetValue(DWORD index) {
+  tLastError = ERROR_SUCCESS;
+  return index == TLS_OUT_OF_INDEXES ? nullptr : pthread_getspecific(static_cast<pthread_key_t>(index));
+}
+
+BOOL TlsSetValue(DWORD index, LPVOID value) {
+  if (index == TLS_OUT_OF_INDEXES || pthread_setspecific(static_cast<pthread_key_t>(index), value) != 0) {
+    tLastError = ERROR_INVALID_PARAMETER;
+    return FALSE;
+  }
+  return TRUE;
 }
 
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte,
