@@ -28,7 +28,7 @@
 namespace {
 
 // Indexed by ThemeKind - 1.
-const char* const kThemeKindKeys[] = {"Colorful", "Bright",         "Dark",  "Deep",          "Muted",   "Shades",
+const char* const kThemeKindKeys[] = {"Colorful", "Bright",        "Dark",  "Deep",          "Muted",   "Shades",
                                       "Analogous", "Monochromatic", "Triad", "Complementary", "Compound"};
 constexpr int32 kThemeKindKeyCount = sizeof kThemeKindKeys / sizeof kThemeKindKeys[0];
 constexpr int32 kAtEnd = -1;
