@@ -75,7 +75,8 @@ class TestHost {
   std::size_t PreDirtyCount(INxUnknown* object) const;
   const std::vector<CommandRecord>& Commands() const { return HostRecords::Commands(); }
   const std::vector<SequenceRecord>& Sequences() const { return HostRecords::Sequences(); }
-  void ClearRecords() { HostRecords::Clear(); }
+  // The host's records and the tool area's (host/app/tools/ToolRecords.h).
+  void ClearRecords();
 
   // The object's persistent implementations (readWrite hooks) as the host
   // stores them, and back; Load answers the stream's final state.
