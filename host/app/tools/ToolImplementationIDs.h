@@ -17,3 +17,4 @@ constexpr ImplementationID kHostToolImpl{kStandInIdBase + 0x1649};
 constexpr ImplementationID kHostToolTrackerImpl{kStandInIdBase + 0x164A};
 constexpr ImplementationID kHostToolCursorProviderImpl{kStandInIdBase + 0x164B};
 constexpr ImplementationID kHostToolTrackerRegisterImpl{kStandInIdBase + 0x164C};
+constexpr ImplementationID kCursorDrawingPortImpl{kStandInIdBase + 0x164D};

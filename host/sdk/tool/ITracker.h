@@ -23,6 +23,7 @@ class ITracker : public INxUnknown {
   virtual void AbortTracking(IEvent* event) = 0;
   // The host scrolled the view while the pointer stayed outside it: before is
   // the pasteboard point under the pointer before the scroll, after the one
-  // under it now. Answers the pasteboard point the gesture goes on with.
+  // under it now. Answers the pasteboard point the tracker goes on from; the
+  // host then continues the gesture at the pointer (HandleContinueTracking).
   virtual NxPoint AutoScroll(const NxPoint& before, const NxPoint& after) = 0;
 };

@@ -26,6 +26,7 @@ constexpr NxIID kKeyRoutingUtilsInterfaceID{kStandInIdBase + 0x1608};
 constexpr NxIID kCursorDrawingUtilsInterfaceID{kStandInIdBase + 0x1609};
 // A mouse watcher's own interface when it sits on a boss under no other id.
 constexpr NxIID kMouseWatcherInterfaceID{kStandInIdBase + 0x160A};
+constexpr NxIID kCursorDrawingPortInterfaceID{kStandInIdBase + 0x160B};
 
 // Protocols (announced through ISubject).
 constexpr NxIID kApplicationStateProtocol{259};
@@ -40,6 +41,8 @@ constexpr ClassID kToolChangeMessage{321};
 constexpr ClassID kViewChangeMessage{1953};
 // Any change of a document's content (protocol 31753).
 constexpr ClassID kDocumentChangeMessage{kStandInIdBase + 0x1610};
+// The active context moved to another view or document (protocol 290).
+constexpr ClassID kActiveContextChangeMessage{kStandInIdBase + 0x1615};
 
 // Classes.
 constexpr ClassID kTrackerContextClass{118787};
@@ -50,7 +53,8 @@ constexpr ClassID kHostToolClass{118873};
 constexpr ClassID kHostToolTrackerClass{kStandInIdBase + 0x1611};
 // The boss of the tool-change object.
 constexpr ClassID kToolChangeClass{kStandInIdBase + 0x1612};
-constexpr ClassID kActiveContextClass{kStandInIdBase + 0x1613};
+constexpr ClassID kHostToolTrackerRegisterClass{kStandInIdBase + 0x1613};
+constexpr ClassID kCursorDrawingPortClass{kStandInIdBase + 0x1614};
 
 // The host's plug-in resources: the arrow cursor.
 constexpr int32 kArrowCursorID = 1;
