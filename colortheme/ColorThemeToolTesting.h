@@ -16,6 +16,12 @@
 #include "host/sdk/page/IControlView.h"
 #include "host/sdk/tool/IEvent.h"
 
+// Points on the items, in pasteboard coordinates.
+constexpr NxPoint kPictureCentre{200, 200};
+constexpr NxPoint kEmptyFrameCentre{400, 150};
+constexpr NxPoint kTextPoint{110, 407};
+constexpr NxPoint kPagePoint{500, 550};
+
 class ColorThemeToolTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -34,11 +40,6 @@ class ColorThemeToolTest : public ::testing::Test {
   // The usage events, by name only.
   std::vector<std::string> Events() const;
   IDataBase* DataBase() const;
-  // Centres of the items, in pasteboard coordinates.
-  NxPoint PictureCentre() const { return NxPoint(200, 200); }
-  NxPoint EmptyFrameCentre() const { return NxPoint(400, 150); }
-  NxPoint TextPoint() const { return NxPoint(110, 407); }
-  NxPoint PagePoint() const { return NxPoint(500, 700); }
 
   TestHost host;
   InterfacePtr<IDocument> document;

@@ -43,7 +43,7 @@ class RecordingRenderer final : public SnapshotRenderer {
 
 TEST_F(TrackerTest, AClickOnThePicturePicksFiveMoodsAndTurnsToApply) {
   RecordingRenderer renderer;
-  Click(PictureCentre());
+  Click(kPictureCentre);
   EXPECT_EQ(state->GetThemeCount(), 5u);
   for (int32 kind = kThemeKindColorful; kind <= kThemeKindMuted; ++kind)
     EXPECT_FALSE(state->GetThemeColors(static_cast<ThemeKind>(kind)).empty()) << kind;
@@ -102,7 +102,7 @@ TEST_F(TrackerTest, AMarqueeIsDrawnWhileDraggingAndErasedAtTheEnd) {
 
 TEST_F(TrackerTest, AShiftClickBuildsTheHarmoniesOfOnePointAndNeverDrawsAMarquee) {
   RecordingRenderer renderer;
-  Drag(PictureCentre(), NxPoint(260, 250), kShiftModifier);
+  Drag(kPictureCentre, NxPoint(260, 250), kShiftModifier);
   EXPECT_TRUE(ToolRecords::Marquees().empty());
   EXPECT_EQ(state->GetThemeCount(), 6u);
   EXPECT_EQ(state->GetActiveThemeKind(), kThemeKindAnalogous);
@@ -127,7 +127,7 @@ TEST_F(TrackerTest, ShiftScalesThePointByTheViewsZoomAgainstTheScreen) {
     LayoutView::SetScale(view.get(), c.zoom);
     LayoutView::SetScroll(view.get(), NxPoint(200 - 100 / c.zoom, 200 - 100 / c.zoom));
     ViewSettings::SetScreenResolution(c.screen);
-    Click(PictureCentre(), kShiftModifier);
+    Click(kPictureCentre, kShiftModifier);
     ASSERT_EQ(renderer.requests.size(), 1u);
     EXPECT_DOUBLE_EQ(renderer.requests[0].xScale, c.scale);
     EXPECT_DOUBLE_EQ(renderer.requests[0].yScale, c.scale);
@@ -179,7 +179,7 @@ TEST_F(TrackerTest, DrawOptionsFollowTheViewSwitchTheDisplaySettingAndThePrefere
       ViewSettings::SetDisplaySetting(quality, c.setting[0], c.setting[1], c.setting[2]);
     prefs->SetIgnoreTransparency(c.ignoreTransparency);
     state->SetToolMode(kColorThemeModePick);
-    Click(PictureCentre());
+    Click(kPictureCentre);
     ASSERT_EQ(renderer.requests.size(), 2u);
     for (const SnapshotUtilsEx::Request& r : renderer.requests) {
       EXPECT_EQ(r.highQualityImages, c.highQualityImages);
@@ -190,7 +190,7 @@ TEST_F(TrackerTest, DrawOptionsFollowTheViewSwitchTheDisplaySettingAndThePrefere
 }
 
 TEST_F(TrackerTest, ClicksOnNothingOrOnExcludedItemsEndSilentlyAndFailuresKeepTheThemes) {
-  Click(PictureCentre());
+  Click(kPictureCentre);
   const TqVector<ColorArray> before = state->GetThemeColors(kThemeKindColorful);
   ASSERT_FALSE(before.empty());
   struct Case {
@@ -206,10 +206,10 @@ TEST_F(TrackerTest, ClicksOnNothingOrOnExcludedItemsEndSilentlyAndFailuresKeepTh
   PixelImage pixels{1, 1, {0xFF102030}};
   ASSERT_NE(PageModel::PlaceImage(DataBase(), excludedFrame, pixels), kInvalidUID);
   const Case cases[] = {
-      {"the page", PagePoint(), false, kSuccess},
+      {"the page", kPagePoint, false, kSuccess},
       {"an excluded picture", NxPoint(520, 450), false, kSuccess},
-      {"a frame without a picture", EmptyFrameCentre(), false, kFailure},
-      {"a failed snapshot", PictureCentre(), true, kFailure},
+      {"a frame without a picture", kEmptyFrameCentre, false, kFailure},
+      {"a failed snapshot", kPictureCentre, true, kFailure},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,7 +227,7 @@ TEST_F(TrackerTest, ClicksOnNothingOrOnExcludedItemsEndSilentlyAndFailuresKeepTh
 }
 
 TEST_F(TrackerTest, AZeroWidthMarqueeFailsThePick) {
-  Click(PictureCentre());
+  Click(kPictureCentre);
   const uint32 themes = state->GetThemeCount();
   state->SetToolMode(kColorThemeModePick);
   host.ClearRecords();
@@ -240,17 +240,17 @@ TEST_F(TrackerTest, AZeroWidthMarqueeFailsThePick) {
 }
 
 TEST_F(TrackerTest, ApplyingColoursAFrameAndTextInTheSequenceApplyColor) {
-  Click(PictureCentre());
+  Click(kPictureCentre);
   ASSERT_EQ(state->GetToolMode(), kColorThemeModeApply);
   const ColorArray selected = state->GetThemeColors(kThemeKindColorful)[state->GetSelectedColorIndex()];
   const auto byte = [](NxReal v) { return static_cast<uint32>(std::lround(v * 255.0)); };
   const uint32 argb = 0xFF000000u | byte(selected[0]) << 16 | byte(selected[1]) << 8 | byte(selected[2]);
   host.ClearRecords();
 
-  Click(EmptyFrameCentre());
+  Click(kEmptyFrameCentre);
   EXPECT_TRUE(PageModel::Find(DataBase(), emptyFrame)->attributes.hasFill);
   EXPECT_EQ(PageModel::Find(DataBase(), emptyFrame)->attributes.fillArgb, argb);
-  Click(TextPoint());
+  Click(kTextPoint);
   const PageObject* model = PageModel::Find(DataBase(), PageModel::Find(DataBase(), textFrame)->textModel);
   ASSERT_TRUE(model);
   EXPECT_EQ(std::count(model->charArgb.begin(), model->charArgb.end(), argb), 1);
@@ -265,14 +265,14 @@ TEST_F(TrackerTest, ApplyingColoursAFrameAndTextInTheSequenceApplyColor) {
 }
 
 TEST_F(TrackerTest, AltInApplyModePicksAgain) {
-  Click(PictureCentre());
+  Click(kPictureCentre);
   host.ClearRecords();
-  Click(EmptyFrameCentre(), kOptionAltModifier);
+  Click(kEmptyFrameCentre, kOptionAltModifier);
   EXPECT_FALSE(PageModel::Find(DataBase(), emptyFrame)->attributes.hasFill);
   // The empty frame has no picture: the pick fails, nothing is applied.
   EXPECT_EQ(ErrorUtils::NxGetGlobalErrorCode(), kFailure);
   host.ClearRecords();
-  Click(PictureCentre(), kOptionAltModifier);
+  Click(kPictureCentre, kOptionAltModifier);
   EXPECT_EQ(Events(), (std::vector<std::string>{"Image Click"}));
 }
 
@@ -314,7 +314,7 @@ TEST_F(TrackerTest, AFailedFillIsReportedEvenWhenTheStrokeSucceeds) {
 TEST_F(TrackerTest, DirectAddPutsThePickedThemeIntoTheSwatches) {
   KeyDown(VirtualKey(u'Q'));
   ASSERT_TRUE(state->GetDirectAdd());
-  Click(PictureCentre());
+  Click(kPictureCentre);
   KeyUp(VirtualKey(u'Q'));
   EXPECT_EQ(state->GetToolMode(), kColorThemeModePick);
   EXPECT_EQ(Events(), (std::vector<std::string>{"Image Click", "Direct Add to Swatches Panel"}));
