@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/app/core/PlugInLoader.h"
+#include "host/app/page/DocumentDescription.h"
 #include "host/sdk/IDocument.h"
 #include "host/sdk/ISession.h"
 #include "host/sdk/InterfacePtr.h"
@@ -45,6 +46,10 @@ class StandInHost {
   // and of its workspace are made anew from what they wrote; the host's own
   // (page model, swatches, groups) stay. False when a part was not rebuilt.
   bool ReopenDocument(IDocument* document);
+  // A new document built from a description (read by JsonDocumentReader),
+  // now the front document, shown in a new layout view; nil, with the reason
+  // in errors, when the page model refuses it (no document stays open then).
+  InterfacePtr<IDocument> OpenDocument(const DocumentDescription& description, std::vector<std::string>& errors);
 
  private:
   bool Fail(std::string problem);
