@@ -59,7 +59,7 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
       continue;
     }
     for (const std::string& e : plugIn.resources.errors) ok = Fail(e);
-    plugIn.resources.Apply();
+    for (const std::string& e : plugIn.resources.Apply()) ok = Fail(e);
     fPlugIns.push_back(std::move(plugIn));
   }
 

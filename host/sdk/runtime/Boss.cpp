@@ -151,6 +151,12 @@ void Boss::Stream(INxStream* stream, bool data) {
     }
     return;
   }
+  // The whole image is read aside first: a load that fails changes nothing.
+  struct Section {
+    ImplementationID id;
+    std::vector<uint8> bytes;
+  };
+  std::vector<Section> sections;
   int32 count = 0;
   stream->XferInt32(count);
   if (count < 0) stream->SetBadData();
@@ -167,13 +173,33 @@ void Boss::Stream(INxStream* stream, bool data) {
       bytes.resize(at + piece);
       stream->XferBytes(bytes.data() + at, static_cast<uint32>(piece));
     }
-    if (!stream->IsGood()) break;
-    for (const Part& p : fParts) {
-      if (p.object && hookOf(p) && p.entry->id == id) {
-        MemoryStream section(std::move(bytes));
-        hookOf(p)(p.object, &section, id);
-        break;
+    sections.push_back({id, std::move(bytes)});
+  }
+  if (!stream->IsGood()) return;
+
+  // Each part's state before its first section, written through its own hook:
+  // a section its implementation cannot read puts every part back.
+  std::vector<std::pair<const Part*, std::vector<uint8>>> before;
+  for (Section& section : sections) {
+    auto part = std::find_if(fParts.begin(), fParts.end(), [&](const Part& p) {
+      return p.object && hookOf(p) && p.entry->id == section.id;
+    });
+    if (part == fParts.end()) continue;  // a section of an implementation this boss lacks
+    if (std::none_of(before.begin(), before.end(), [&](const auto& b) { return b.first == &*part; })) {
+      MemoryStream saved;
+      hookOf(*part)(part->object, &saved, section.id);
+      before.emplace_back(&*part, saved.GetBytes());
+    }
+    MemoryStream in(std::move(section.bytes));
+    hookOf(*part)(part->object, &in, section.id);
+    if (!in.IsGood()) {
+      // The section's size was there in full, so what it holds is bad.
+      stream->SetBadData();
+      for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        MemoryStream saved(std::move(it->second));
+        hookOf(*it->first)(it->first->object, &saved, it->first->entry->id);
       }
+      return;
     }
   }
 }
