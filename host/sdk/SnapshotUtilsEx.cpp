@@ -15,7 +15,7 @@ class SnapshotImageAccessor final : public ZebImageAccessor {
   explicit SnapshotImageAccessor(std::shared_ptr<const SnapshotUtilsEx::Pixels> pixels) : fPixels(std::move(pixels)) {}
   ZebImageBounds GetBounds() const override { return fPixels->bounds; }
   uint32 GetBitsPerPixel() const override { return fPixels->bitsPerPixel; }
-  const uint8* GetPixels() const override { return fPixels->bytes.data(); }
+  const uint8* GetPixels() const override { return fPixels->bytes.get(); }
 
  private:
   std::shared_ptr<const SnapshotUtilsEx::Pixels> fPixels;

@@ -10,14 +10,23 @@ uint32 LoadArgb(const uint8* p) {
   return uint32{p[0]} << 24 | uint32{p[1]} << 16 | uint32{p[2]} << 8 | uint32{p[3]};
 }
 
-void StoreArgb(uint8* p, uint32 argb) {
+// Packed pixels to their bytes, alpha first; a pixel of alpha 0 is stored as
+// 0, whatever its colour, so that every way of drawing it agrees. Written
+// for the vectoriser.
+void StoreArgbRow(const uint32* __restrict src, uint8* __restrict dst, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    uint32 v = src[i] >> 24 ? src[i] : 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  argb = __builtin_bswap32(argb);
+    v = (v >> 16) | (v << 16);
+    v = ((v & 0x00FF00FFu) << 8) | ((v >> 8) & 0x00FF00FFu);
 #endif
-  std::memcpy(p, &argb, 4);
+    std::memcpy(dst + i * 4, &v, 4);
+  }
 }
 
 uint8 RoundByte(double v) { return static_cast<uint8>(std::clamp(std::lround(v), 0L, 255L)); }
+
+void StoreArgb(uint8* p, uint32 argb) { StoreArgbRow(&argb, p, 1); }
 
 // Source-over of non-premultiplied colours.
 uint32 Over(uint32 src, uint32 dst) {
@@ -37,11 +46,6 @@ uint32 Over(uint32 src, uint32 dst) {
   return out;
 }
 
-bool Finite(const NxMatrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 // Canvas column or row of the first pixel whose centre is at or after x,
 // clamped to 0 .. limit.
 int64 FirstCentreAtOrAfter(double x, uint32 limit) {
@@ -51,13 +55,31 @@ int64 FirstCentreAtOrAfter(double x, uint32 limit) {
 }  // namespace
 
 RasterCanvas::RasterCanvas(uint32 width, uint32 height, Mode mode, bool flattened)
-    : fWidth(width), fHeight(height), fMode(mode), fFlattened(flattened), fBlank(true) {
-  const std::size_t count = std::size_t{width} * height;
-  if (mode == Mode::kColour) {
-    fPixels.assign(count * 4, flattened ? 0xFF : 0x00);
-  } else {
-    fPixels.assign(count, 0);
+    : fWidth(width),
+      fHeight(height),
+      fMode(mode),
+      fFlattened(flattened),
+      fRowReady(height, false),
+      fPixels(new uint8[std::size_t{width} * height * BytesPerPixel()]) {}
+
+uint8* RasterCanvas::Row(uint32 y) {
+  const std::size_t rowBytes = std::size_t{fWidth} * BytesPerPixel();
+  uint8* row = fPixels.get() + y * rowBytes;
+  if (!fRowReady[y]) {
+    std::memset(row, fMode == Mode::kColour && fFlattened ? 0xFF : 0x00, rowBytes);
+    fRowReady[y] = true;
   }
+  return row;
+}
+
+const uint8* RasterCanvas::Pixels() {
+  for (uint32 y = 0; y < fHeight; ++y) Row(y);
+  return fPixels.get();
+}
+
+std::unique_ptr<uint8[]> RasterCanvas::TakePixels() {
+  Pixels();
+  return std::move(fPixels);
 }
 
 template <class SpanFn>
@@ -96,30 +118,28 @@ void RasterCanvas::ForEachSpan(const RasterContours& contours, SpanFn&& fn) cons
   }
 }
 
-void RasterCanvas::Paint(std::size_t index, uint32 argb) {
+void RasterCanvas::Paint(uint8* pixel, uint32 argb) {
   if (fMode == Mode::kColour) {
-    uint8* p = &fPixels[index * 4];
-    StoreArgb(p, Over(argb, LoadArgb(p)));
+    StoreArgb(pixel, Over(argb, LoadArgb(pixel)));
     return;
   }
   const uint32 as = fFlattened ? 255 : argb >> 24;
-  uint8& cover = fPixels[index];
-  cover = RoundByte(as + cover * (255.0 - as) / 255.0);
+  *pixel = RoundByte(as + *pixel * (255.0 - as) / 255.0);
 }
 
 void RasterCanvas::FillPolygon(const RasterContours& contours, uint32 argb) {
+  const uint32 bpp = BytesPerPixel();
   ForEachSpan(contours, [&](uint32 y, uint32 x0, uint32 x1) {
-    const std::size_t row = std::size_t{y} * fWidth;
-    for (uint32 x = x0; x < x1; ++x) Paint(row + x, argb);
+    uint8* row = Row(y);
+    for (uint32 x = x0; x < x1; ++x) Paint(row + x * bpp, argb);
   });
-  fBlank = false;
 }
 
 void RasterCanvas::DrawImage(const RasterImage& image, const NxMatrix& imageToCanvas, const RasterContours& clip,
                              bool bilinear) {
-  if (image.width == 0 || image.height == 0 || !Finite(imageToCanvas) || imageToCanvas.Determinant() == 0.0) return;
+  if (image.width == 0 || image.height == 0 || !imageToCanvas.IsFinite() || imageToCanvas.Determinant() == 0.0) return;
   const NxMatrix inv = imageToCanvas.Inverse();
-  if (!Finite(inv)) return;
+  if (!inv.IsFinite()) return;
   const double w = image.width, h = image.height;
   const uint32* src = image.pixels;
   const bool whole = inv.a == 1.0 && inv.b == 0.0 && inv.c == 0.0 && inv.d == 1.0 && inv.tx == std::floor(inv.tx) &&
@@ -148,10 +168,10 @@ void RasterCanvas::DrawImage(const RasterImage& image, const NxMatrix& imageToCa
     return out;
   };
 
+  const uint32 bpp = BytesPerPixel();
   ForEachSpan(clip, [&](uint32 y, uint32 x0, uint32 x1) {
-    const std::size_t row = std::size_t{y} * fWidth;
     if (whole) {
-      // Canvas pixels map onto whole image pixels: copy rows.
+      // Canvas pixels map onto whole image pixels: rows are copied.
       const int64 iy = static_cast<int64>(y) + static_cast<int64>(inv.ty);
       if (iy < 0 || iy >= image.height) return;
       const int64 dx = static_cast<int64>(inv.tx);
@@ -159,29 +179,36 @@ void RasterCanvas::DrawImage(const RasterImage& image, const NxMatrix& imageToCa
       if (from >= to) return;
       const uint32* s = src + static_cast<std::size_t>(iy) * image.width + (from + dx);
       const std::size_t n = static_cast<std::size_t>(to - from);
-      if (fMode == Mode::kColour && fBlank && !fFlattened) {
-        uint8* d = &fPixels[(row + from) * 4];
-        for (std::size_t i = 0; i < n; ++i) StoreArgb(d + i * 4, s[i]);
-      } else if (fMode == Mode::kCoverage && fBlank) {
-        uint8* d = &fPixels[row + from];
-        if (fFlattened) {
-          std::memset(d, 0xFF, n);
-        } else {
-          for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<uint8>(s[i] >> 24);
-        }
-      } else {
-        for (std::size_t i = 0; i < n; ++i) Paint(row + from + i, s[i]);
+      const bool fresh = !fRowReady[y] && (fMode == Mode::kCoverage || !fFlattened);
+      if (!fresh) {
+        uint8* d = Row(y) + from * bpp;
+        for (std::size_t i = 0; i < n; ++i) Paint(d + i * bpp, s[i]);
+        return;
       }
+      // Nothing drawn on the row yet: onto transparent pixels, the image's
+      // pixels (or their alpha) are the result.
+      uint8* row = fPixels.get() + std::size_t{y} * fWidth * bpp;
+      std::memset(row, 0, from * bpp);
+      std::memset(row + to * bpp, 0, (fWidth - to) * bpp);
+      uint8* d = row + from * bpp;
+      if (fMode == Mode::kColour) {
+        StoreArgbRow(s, d, n);
+      } else if (fFlattened) {
+        std::memset(d, 0xFF, n);
+      } else {
+        for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<uint8>(s[i] >> 24);
+      }
+      fRowReady[y] = true;
       return;
     }
+    uint8* row = Row(y);
     const double yc = y + 0.5;
     for (uint32 x = x0; x < x1; ++x) {
       const double xc = x + 0.5;
       const double u = inv.a * xc + inv.c * yc + inv.tx;
       const double v = inv.b * xc + inv.d * yc + inv.ty;
       if (!(u >= 0.0 && u < w && v >= 0.0 && v < h)) continue;
-      Paint(row + x, sample(u, v));
+      Paint(row + x * bpp, sample(u, v));
     }
   });
-  fBlank = false;
 }

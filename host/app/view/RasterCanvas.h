@@ -11,6 +11,7 @@
 // every drawn pixel as opaque.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/sdk/NxMatrix.h"
@@ -46,19 +47,23 @@ class RasterCanvas {
   // nearest image pixels (premultiplied), else the nearest one is taken.
   void DrawImage(const RasterImage& image, const NxMatrix& imageToCanvas, const RasterContours& clip, bool bilinear);
 
-  const std::vector<uint8>& Pixels() const { return fPixels; }
-  std::vector<uint8> TakePixels() { return std::move(fPixels); }
+  // Rows packed, Width() * BytesPerPixel() bytes each.
+  const uint8* Pixels();
+  std::unique_ptr<uint8[]> TakePixels();
 
  private:
   template <class SpanFn>
   void ForEachSpan(const RasterContours& contours, SpanFn&& fn) const;
-  void Paint(std::size_t index, uint32 argb);
+  // Row y, set to the starting value first if nothing has been drawn on it.
+  uint8* Row(uint32 y);
+  void Paint(uint8* pixel, uint32 argb);
 
   uint32 fWidth;
   uint32 fHeight;
   Mode fMode;
   bool fFlattened;
-  // Nothing drawn yet: drawing onto transparent pixels is a plain copy.
-  bool fBlank;
-  std::vector<uint8> fPixels;
+  // Rows are set to their starting value only when first drawn on (or
+  // handed out), so an image that covers a row is written once, not twice.
+  std::vector<bool> fRowReady;
+  std::unique_ptr<uint8[]> fPixels;
 };

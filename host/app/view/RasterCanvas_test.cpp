@@ -12,14 +12,19 @@ RasterContours Transformed(const NxMatrix& m, double l, double t, double r, doub
   return Quad(m.Transform({l, t}), m.Transform({r, t}), m.Transform({r, b}), m.Transform({l, b}));
 }
 
-int CountNonZero(const RasterCanvas& canvas) {
+std::vector<uint8> Bytes(RasterCanvas& canvas) {
+  const uint8* p = canvas.Pixels();
+  return std::vector<uint8>(p, p + std::size_t{canvas.Width()} * canvas.Height() * canvas.BytesPerPixel());
+}
+
+int CountNonZero(RasterCanvas& canvas) {
   int n = 0;
-  for (uint8 v : canvas.Pixels()) n += v != 0;
+  for (uint8 v : Bytes(canvas)) n += v != 0;
   return n;
 }
 
-uint32 ArgbAt(const RasterCanvas& canvas, uint32 x, uint32 y) {
-  const uint8* p = &canvas.Pixels()[(std::size_t{y} * canvas.Width() + x) * 4];
+uint32 ArgbAt(RasterCanvas& canvas, uint32 x, uint32 y) {
+  const uint8* p = canvas.Pixels() + (std::size_t{y} * canvas.Width() + x) * 4;
   return uint32{p[0]} << 24 | uint32{p[1]} << 16 | uint32{p[2]} << 8 | p[3];
 }
 
@@ -27,6 +32,7 @@ std::vector<uint32> Checker(uint32 w, uint32 h) {
   std::vector<uint32> pixels(std::size_t{w} * h);
   for (uint32 y = 0; y < h; ++y)
     for (uint32 x = 0; x < w; ++x) pixels[y * w + x] = 0xFF000000 | x * 16 << 16 | y * 16 << 8 | ((x + y) % 2 ? 255 : 0);
+  pixels[w + 1] = 0x00FFFFFF;  // clear, with a colour that must not show
   return pixels;
 }
 
@@ -66,7 +72,7 @@ TEST(RasterCanvasTest, FillCoversPixelsWhoseCentresAreInside) {
   split.FillPolygon(Quad({0.3, 0.2}, {12.7, 1.1}, {9.4, 8.0}, {0.3, 0.2}), 0x80000000);
   split.FillPolygon(Quad({0.3, 0.2}, {9.4, 8.0}, {6.1, 14.9}, {0.3, 0.2}), 0x80000000);
   int sum = 0;
-  for (uint8 v : split.Pixels()) {
+  for (uint8 v : Bytes(split)) {
     EXPECT_TRUE(v == 0 || v == 128) << int{v};
     sum += v != 0;
   }
@@ -96,26 +102,34 @@ TEST(RasterCanvasTest, SourceOverCompositing) {
 }
 
 // Whole-pixel placements take the copying path; a hair off them the
-// per-pixel one. Both must give the same pixels.
+// per-pixel one. Both must give the same pixels, on rows drawn on before or
+// not, on paper or not, in colour or coverage.
 TEST(RasterCanvasTest, ImageAtWholePixelsMatchesPerPixelSampling) {
   const std::vector<uint32> pixels = Checker(8, 6);
   const RasterImage image{8, 6, pixels.data()};
+  enum Setup { kFresh, kStripUnder, kPaper };
   for (bool bilinear : {false, true}) {
-    for (bool blank : {true, false}) {
-      RasterCanvas fast(12, 12, RasterCanvas::Mode::kColour, false);
-      RasterCanvas slow(12, 12, RasterCanvas::Mode::kColour, false);
-      if (!blank) {
-        fast.FillPolygon(Transformed(NxMatrix(), 0, 0, 1, 1), 0xFF00FF00);
-        slow.FillPolygon(Transformed(NxMatrix(), 0, 0, 1, 1), 0xFF00FF00);
+    for (Setup setup : {kFresh, kStripUnder, kPaper}) {
+      for (auto mode : {RasterCanvas::Mode::kColour, RasterCanvas::Mode::kCoverage}) {
+        RasterCanvas fast(12, 12, mode, setup == kPaper);
+        RasterCanvas slow(12, 12, mode, setup == kPaper);
+        if (setup == kStripUnder) {
+          // Under the image's first column and beside it, on every row.
+          fast.FillPolygon(Transformed(NxMatrix(), 0, 0, 4, 12), 0x8000FF00);
+          slow.FillPolygon(Transformed(NxMatrix(), 0, 0, 4, 12), 0x8000FF00);
+        }
+        const RasterContours clip = Transformed(NxMatrix(), 0, 0, 9, 12);
+        fast.DrawImage(image, NxMatrix(1, 0, 0, 1, 3, 2), clip, bilinear);
+        slow.DrawImage(image, NxMatrix(1, 0, 0, 1, 3 + 1e-12, 2), clip, bilinear);
+        EXPECT_EQ(Bytes(fast), Bytes(slow)) << bilinear << setup;
+        if (mode != RasterCanvas::Mode::kColour) continue;
+        EXPECT_EQ(ArgbAt(fast, 3, 2), 0xFF000000u);  // image (0, 0), opaque over the strip
+        EXPECT_EQ(ArgbAt(fast, 4, 3), setup == kPaper ? 0xFFFFFFFFu : 0u);  // image (1, 1), clear
+        EXPECT_EQ(ArgbAt(fast, 8, 2), 0xFF5000FFu);  // image (5, 0), its right part clipped
+        const uint32 around[] = {0u, 0x8000FF00u, 0xFFFFFFFFu};
+        EXPECT_EQ(ArgbAt(fast, 9, 2), setup == kStripUnder ? 0u : around[setup]);
+        EXPECT_EQ(ArgbAt(fast, 0, 3), around[setup]);
       }
-      const RasterContours clip = Transformed(NxMatrix(), 0, 0, 9, 12);
-      fast.DrawImage(image, NxMatrix(1, 0, 0, 1, 3, 2), clip, bilinear);
-      slow.DrawImage(image, NxMatrix(1, 0, 0, 1, 3 + 1e-12, 2), clip, bilinear);
-      EXPECT_EQ(fast.Pixels(), slow.Pixels()) << bilinear << blank;
-      EXPECT_EQ(ArgbAt(fast, 3, 2), 0xFF000000u);   // image (0, 0)
-      EXPECT_EQ(ArgbAt(fast, 8, 2), 0xFF5000FFu);   // image (5, 0), its right part clipped
-      EXPECT_EQ(ArgbAt(fast, 9, 2), 0u);
-      EXPECT_EQ(ArgbAt(fast, 0, 0), blank ? 0u : 0xFF00FF00u);
     }
   }
 }

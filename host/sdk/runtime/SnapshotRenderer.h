@@ -4,7 +4,7 @@
 // this header.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "host/sdk/SnapshotUtilsEx.h"
 
@@ -35,7 +35,7 @@ struct SnapshotUtilsEx::Request {
 struct SnapshotUtilsEx::Pixels {
   ZebImageBounds bounds;
   uint32 bitsPerPixel = 32;
-  std::vector<uint8> bytes;
+  std::unique_ptr<uint8[]> bytes;  // rows packed
 };
 
 class SnapshotRenderer {
