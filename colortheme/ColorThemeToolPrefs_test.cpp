@@ -1,5 +1,5 @@
 // The colour theme preferences and their command, through the host.
-#include "colortheme/ColorThemeToolPrefs.h"
+#include "colortheme/IColorThemeToolPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "host/app/testing/TestHost.h"
 #include "host/sdk/CmdUtils.h"
 #include "host/sdk/MemoryStream.h"
+#include "host/sdk/PersistUtils.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_F(ColorThemeToolPrefsTest, SettersAnnounceOnlyRealChangesWithTheMonitorOff)
   ASSERT_EQ(host.PreDirties().size(), 2u);
   for (const PreDirtyRecord& r : host.PreDirties()) {
     EXPECT_EQ(r.implID, kColorThemeToolPrefsImpl);
-    EXPECT_EQ(r.impl, static_cast<const void*>(static_cast<ColorThemeToolPrefs*>(prefs.get())));
+    // The implementation is the interface object itself (single inheritance).
+    EXPECT_EQ(r.impl, static_cast<const void*>(prefs.get()));
     EXPECT_EQ(r.allowModification, kFalse);
     EXPECT_FALSE(r.monitorEnabled);
   }

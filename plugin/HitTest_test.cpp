@@ -19,6 +19,7 @@
 #include "host/sdk/page/IConcreteSuiteList.h"
 #include "host/sdk/page/IGraphicsPort.h"
 #include "host/sdk/page/IHitTarget.h"
+#include "host/sdk/page/ILayoutHitTest.h"
 #include "host/sdk/page/ISelectionUtils.h"
 #include "host/sdk/page/IToolBoxUtils.h"
 #include "plugin/NonMarkingZebGraphicsContext.h"
@@ -344,6 +345,44 @@ TEST_F(HitTestFixture, EyeDropperStoreIsTheToolsOwn) {
   InterfacePtr<INxUnknown> tool(toolBox->QueryTool(kEyeDropperToolClass));
   EXPECT_EQ(GetClass(tool.get()), kEyeDropperToolClass);
   EXPECT_EQ(toolBox->QueryTool(ClassID{0x7FFFFFF0}), nullptr);
+}
+
+TEST_F(HitTestFixture, ViewHitTestFallsThroughToWhatTheFilterAndInterfaceAllow) {
+  struct Case {
+    const char* what;
+    NxPoint point;
+    ClassID filter;
+    NxIID required;
+    int32 flags;
+    std::optional<PageObjectKind> found;
+  };
+  const Case cases[] = {
+      {"a table above its frame", {100, 240}, kHitFilterPickup3Class, kHitItemInterfaceID, 2, PageObjectKind::kTable},
+      {"below the table, the first with the interface", {100, 240}, kHitFilterPickup3Class, kTextFrameInterfaceID, 2,
+       PageObjectKind::kTextFrame},
+      {"no frame lets a table through", {100, 240}, kHitFilterPickup2Class, kTableFrameInterfaceID, 2, {}},
+      {"text filter off the lines", {100, 240}, kHitFilterPickup1Class, kHitFrameRefInterfaceID, 2, {}},
+      {"text filter on a line", {27, 205}, kHitFilterApply1Class, kHitFrameRefInterfaceID, 2, PageObjectKind::kTextFrame},
+      {"image filter takes the image, not its frame", {350, 70}, kHitFilterImagePickupClass, kHitItemInterfaceID, 2,
+       PageObjectKind::kImage},
+      {"graphic filter takes an inline graphic", {72, 210}, kHitFilterGraphicApplyClass, kHitItemInterfaceID, 2,
+       PageObjectKind::kInline},
+      {"frame filters find an inline graphic's text", {72, 210}, kHitFilterApply2Class, kHitItemInterfaceID, 2,
+       PageObjectKind::kTextFrame},
+      {"inside a group", {50, 450}, kHitFilterPickup2Class, kHitItemInterfaceID, 2, PageObjectKind::kGraphicFrame},
+      {"a group as a whole", {50, 450}, kHitFilterPickup2Class, kHitItemInterfaceID, 0, PageObjectKind::kGroup},
+      {"a class that is no filter", {50, 50}, kHitTargetClass, kHitItemInterfaceID, 2, {}},
+  };
+  InterfacePtr<ILayoutHitTest> hitTest(view.get(), kLayoutHitTestInterfaceID);
+  ASSERT_TRUE(hitTest);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InterfacePtr<INxUnknown> found(hitTest->HitTest(c.point, c.filter, c.required, c.flags));
+    ASSERT_EQ(static_cast<bool>(found), c.found.has_value());
+    if (c.found) {
+      EXPECT_EQ(PageModel::Find(db, GetUID(found.get()))->kind, *c.found);
+    }
+  }
 }
 
 }  // namespace
