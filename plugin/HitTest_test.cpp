@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "eyedropper/EyeDropperIDs.h"
@@ -14,7 +15,14 @@
 #include "host/app/testing/TestHost.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/PersistUtils.h"
+#include "host/app/page/ISelectionHitTarget.h"
+#include "host/sdk/page/IConcreteSuiteList.h"
+#include "host/sdk/page/IGraphicsPort.h"
 #include "host/sdk/page/IHitTarget.h"
+#include "host/sdk/page/ILayoutHitTest.h"
+#include "host/sdk/page/ISelectionUtils.h"
+#include "host/sdk/page/IToolBoxUtils.h"
+#include "plugin/NonMarkingZebGraphicsContext.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/DataBase.h"
 #include "tools/image/ImageFile.h"
@@ -258,6 +266,123 @@ TEST_F(HitTestFixture, TheTablePassAsksTheFrontView) {
   Hit inFront = At({100, 240}, true);
   ASSERT_TRUE(inFront.target);
   EXPECT_EQ(inFront.hitClass, kTableTargetClass);
+}
+
+TEST_F(HitTestFixture, PaintIsTestedAroundThePointInViewCoordinates) {
+  // 1.5 pt inside the stroke's inner edge (152): the 4 x 4 square around the
+  // point reaches the stroke at 100 % and no longer at 400 %.
+  const NxPoint nearStroke{153.5, 70};
+  for (auto [scale, kind] : {std::pair{1.0, 1u}, std::pair{4.0, 2u}}) {
+    SCOPED_TRACE(scale);
+    LayoutView::SetScale(view.get(), scale);
+    LayoutView::SetScroll(view.get(), {100, 10});
+    Hit hit = At(nearStroke, true);
+    InterfacePtr<IEyeDropperState> state(hit.target.get(), kEyeDropperStateInterfaceID);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->GetState(), kind);
+  }
+}
+
+TEST_F(HitTestFixture, NonMarkingContextMarksNothingAndPutsThePortBack) {
+  LayoutView::SetScale(view.get(), 2.0);
+  LayoutView::SetScroll(view.get(), {10, 20});
+  const std::size_t live = Boss::LiveCount();
+  {
+    NonMarkingZebGraphicsContext context(view.get());
+    IGraphicsPort* port = context.GetGraphicsPort();
+    ASSERT_TRUE(port);
+    EXPECT_FALSE(context.IsMarking());
+    EXPECT_EQ(context.GetView(), view.get());
+    EXPECT_EQ(context.GetClip(), nullptr);
+    EXPECT_EQ(context.GetContentToViewMatrix().Transform({10, 20}), NxPoint(0, 0));
+    EXPECT_EQ(context.GetViewToContentMatrix().Transform({2, 4}), NxPoint(11, 22));
+    EXPECT_EQ(context.GetResolution(), 144.0);
+    EXPECT_EQ(Boss::LiveCount(), live + 1);  // its view port
+    port->SetTransform({1, 0, 0, 1, 5, 5});
+    EXPECT_EQ(port->GetTransform().tx, 5.0);
+  }
+  EXPECT_EQ(Boss::LiveCount(), live);
+}
+
+TEST_F(HitTestFixture, SelectionOfATargetActsOnTheHitsKind) {
+  struct Case {
+    const char* what;
+    NxPoint point;
+    ClassID concrete;
+  };
+  const Case cases[] = {
+      {"text line", {27, 205}, kTextTargetClass},
+      {"text in a cell", {28, 238}, kTextTargetClass},
+      {"cell without text", {100, 240}, kTableTargetClass},
+      {"page item", {50, 50}, kLayoutTargetClass},
+  };
+  InterfacePtr<ISelectionUtils> utils(host.QueryUtils<ISelectionUtils>(kSelectionUtilsInterfaceID));
+  ASSERT_TRUE(utils);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hit hit = At(c.point, true);
+    InterfacePtr<INxUnknown> selection(utils->QuerySelectionOf(hit.target.get()));
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(GetClass(selection.get()), kAbstractSelectionSuiteClass);
+    InterfacePtr<IConcreteSuiteList> list(selection.get(), kConcreteSuiteListInterfaceID);
+    ASSERT_TRUE(list);
+    std::unique_ptr<IConcreteSuiteList::SuiteList> suites(list->GetConcreteSuites(kSelectionHitTargetInterfaceID));
+    ASSERT_EQ(suites->size(), 1u);
+    EXPECT_EQ(GetClass((*suites)[0]), c.concrete);
+    EXPECT_EQ(static_cast<ISelectionHitTarget*>((*suites)[0])->GetHitTarget(), hit.target.get());
+    std::unique_ptr<IConcreteSuiteList::SuiteList> none(list->GetConcreteSuites(kTextModelInterfaceID));
+    EXPECT_TRUE(none->empty());
+  }
+  EXPECT_EQ(utils->QuerySelectionOf(nullptr), nullptr);
+}
+
+TEST_F(HitTestFixture, EyeDropperStoreIsTheToolsOwn) {
+  InterfacePtr<IGenericAttributes> store(QueryEyeDropperToolAttributes());
+  ASSERT_TRUE(store);
+  InterfacePtr<IGenericAttributes> again(QueryEyeDropperToolAttributes());
+  EXPECT_EQ(store.get(), again.get());
+  InterfacePtr<IToolBoxUtils> toolBox(host.QueryUtils<IToolBoxUtils>(kToolBoxUtilsInterfaceID));
+  InterfacePtr<INxUnknown> tool(toolBox->QueryTool(kEyeDropperToolClass));
+  EXPECT_EQ(GetClass(tool.get()), kEyeDropperToolClass);
+  EXPECT_EQ(toolBox->QueryTool(ClassID{0x7FFFFFF0}), nullptr);
+}
+
+TEST_F(HitTestFixture, ViewHitTestFallsThroughToWhatTheFilterAndInterfaceAllow) {
+  struct Case {
+    const char* what;
+    NxPoint point;
+    ClassID filter;
+    NxIID required;
+    int32 flags;
+    std::optional<PageObjectKind> found;
+  };
+  const Case cases[] = {
+      {"a table above its frame", {100, 240}, kHitFilterPickup3Class, kHitItemInterfaceID, 2, PageObjectKind::kTable},
+      {"below the table, the first with the interface", {100, 240}, kHitFilterPickup3Class, kTextFrameInterfaceID, 2,
+       PageObjectKind::kTextFrame},
+      {"no frame lets a table through", {100, 240}, kHitFilterPickup2Class, kTableFrameInterfaceID, 2, {}},
+      {"text filter off the lines", {100, 240}, kHitFilterPickup1Class, kHitFrameRefInterfaceID, 2, {}},
+      {"text filter on a line", {27, 205}, kHitFilterApply1Class, kHitFrameRefInterfaceID, 2, PageObjectKind::kTextFrame},
+      {"image filter takes the image, not its frame", {350, 70}, kHitFilterImagePickupClass, kHitItemInterfaceID, 2,
+       PageObjectKind::kImage},
+      {"graphic filter takes an inline graphic", {72, 210}, kHitFilterGraphicApplyClass, kHitItemInterfaceID, 2,
+       PageObjectKind::kInline},
+      {"frame filters find an inline graphic's text", {72, 210}, kHitFilterApply2Class, kHitItemInterfaceID, 2,
+       PageObjectKind::kTextFrame},
+      {"inside a group", {50, 450}, kHitFilterPickup2Class, kHitItemInterfaceID, 2, PageObjectKind::kGraphicFrame},
+      {"a group as a whole", {50, 450}, kHitFilterPickup2Class, kHitItemInterfaceID, 0, PageObjectKind::kGroup},
+      {"a class that is no filter", {50, 50}, kHitTargetClass, kHitItemInterfaceID, 2, {}},
+  };
+  InterfacePtr<ILayoutHitTest> hitTest(view.get(), kLayoutHitTestInterfaceID);
+  ASSERT_TRUE(hitTest);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InterfacePtr<INxUnknown> found(hitTest->HitTest(c.point, c.filter, c.required, c.flags));
+    ASSERT_EQ(static_cast<bool>(found), c.found.has_value());
+    if (c.found) {
+      EXPECT_EQ(PageModel::Find(db, GetUID(found.get()))->kind, *c.found);
+    }
+  }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
       continue;
     }
     for (const std::string& e : plugIn.resources.errors) ok = Fail(e);
-    plugIn.resources.Apply();
+    for (const std::string& e : plugIn.resources.Apply()) ok = Fail(e);
     fPlugIns.push_back(std::move(plugIn));
   }
 
@@ -149,6 +149,19 @@ InterfacePtr<IWorkspace> StandInHost::QuerySessionWorkspace() const {
 InterfacePtr<IDocument> StandInHost::OpenDocument(const NxString& name) {
   auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID);
   return InterfacePtr<IDocument>(documents ? documents->Open(name) : nullptr);
+}
+
+bool StandInHost::ReopenDocument(IDocument* document) {
+  if (!document) return false;
+  const UIDRef workspace = document->GetDocWorkSpace();
+  InterfacePtr<INxUnknown> workspaceBoss(
+      workspace.GetDataBase() ? workspace.GetDataBase()->Instantiate(workspace.GetUID(), kNxUnknownInterfaceID)
+                              : nullptr);
+  Boss* documentBoss = Boss::FromObject(document);
+  Boss* workspacePart = Boss::FromObject(workspaceBoss.get());
+  if (!documentBoss || !workspacePart) return false;
+  const bool workspaceRenewed = workspacePart->RenewParts(kHostPluginID);
+  return documentBoss->RenewParts(kHostPluginID) && workspaceRenewed;
 }
 
 InterfacePtr<IDocument> StandInHost::OpenDocument(const DocumentDescription& description,
