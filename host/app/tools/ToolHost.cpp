@@ -55,13 +55,17 @@ void StartTools() {
   SyncActiveContext(nullptr);
 }
 
-void StopTools() {
+void AnnounceApplicationState(int32 state, int32 status) {
   ISession* session = GetExecutionContextSession();
   InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
   if (InterfacePtr<ISubject> subject(app.get(), kSubjectInterfaceID); subject) {
-    ApplicationStateChange quitting(kApplicationQuitting, 0);
-    subject->Change(kApplicationStateChangeMessage, kApplicationStateProtocol, &quitting);
+    ApplicationStateChange change(state, status);
+    subject->Change(kApplicationStateChangeMessage, kApplicationStateProtocol, &change);
   }
+}
+
+void StopTools() {
+  AnnounceApplicationState(kApplicationQuitting, 0);
   UserInput::Reset();
   if (ToolBoxUtils* toolbox = GetToolBox()) toolbox->RemoveTools();
 }
