@@ -2,8 +2,10 @@
 // (the built one, or the path given), prints what the module registered and
 // what its resource file defines, and shuts down. With --document <file>, it
 // also opens the document that JSON file describes and prints its spreads
-// and items. Exit status 0 when the module loaded, everything it declares
-// fits together and the document opened, 1 otherwise.
+// and items; with --render-page <png> as well, it writes the document's first
+// spread as rendered (its pages, at 144 dpi) to that PNG file. Exit status 0
+// when the module loaded, everything it declares fits together and the
+// document opened (and was written), 1 otherwise.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "host/app/core/StandInHost.h"
 #include "host/app/page/JsonDocumentReader.h"
 #include "host/app/page/PageModel.h"
+#include "host/app/view/PageRenderer.h"
+#include "host/app/view/SpreadPicture.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
@@ -50,8 +54,12 @@ void PrintRegistrations(const std::vector<LoadedPlugIn>& plugIns) {
   }
 }
 
-// Opens the described document; false (errors printed) when it cannot be.
-bool OpenDocument(StandInHost& host, const std::string& path) {
+// The resolution of --render-page: two pixels a point.
+constexpr NxReal kPageResolution = 144.0;
+
+// Opens the described document and, given renderPath, writes its first
+// spread there; false (errors printed) when either cannot be done.
+bool OpenDocument(StandInHost& host, const std::string& path, const std::string& renderPath) {
   DocumentDescription description;
   std::vector<std::string> errors;
   InterfacePtr<IDocument> document;
@@ -66,6 +74,13 @@ bool OpenDocument(StandInHost& host, const std::string& path) {
     std::printf("  spread %u (%g, %g, %g, %g): %zu object(s)\n", spread.Get(), b.left, b.top, b.right, b.bottom,
                 PageModel::PaintOrder(db, spread).size());
   }
+  if (renderPath.empty()) return true;
+  std::string error = "the document has no spread";
+  if (spreads.empty() || !WriteSpreadPng(db, spreads.front(), kPageResolution, renderPath, error)) {
+    std::fprintf(stderr, "error: %s: %s\n", renderPath.c_str(), error.c_str());
+    return false;
+  }
+  std::printf("rendered spread %u to %s\n", spreads.front().Get(), renderPath.c_str());
   return true;
 }
 
@@ -74,25 +89,31 @@ bool OpenDocument(StandInHost& host, const std::string& path) {
 int main(int argc, char** argv) {
   std::vector<std::string> modules;
   std::string documentPath;
+  std::string renderPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--document") {
+    if (arg == "--document" || arg == "--render-page") {
       if (i + 1 == argc) {
-        std::fprintf(stderr, "error: --document needs a file\n");
+        std::fprintf(stderr, "error: %s needs a file\n", arg.c_str());
         return 1;
       }
-      documentPath = argv[++i];
+      (arg == "--document" ? documentPath : renderPath) = argv[++i];
     } else {
       modules.push_back(arg);
     }
   }
   if (modules.empty()) modules.push_back(TINTORO_MODULE_PATH);
+  if (!renderPath.empty() && documentPath.empty()) {
+    std::fprintf(stderr, "error: --render-page needs --document\n");
+    return 1;
+  }
 
   StandInHost host;
+  PageRenderer renderer;
   const bool started = host.Start(modules);
   for (const LoadedPlugIn& p : host.PlugIns()) PrintModule(p);
   PrintRegistrations(host.PlugIns());
-  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath);
+  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, renderPath);
   host.ShutDown();
   for (const std::string& e : host.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
   if (!started || !documentOpened || !host.Errors().empty()) return 1;

@@ -18,6 +18,7 @@
 #include "host/app/page/JsonDocumentReader.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/ViewSettings.h"
+#include "host/app/view/PageRenderer.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
@@ -87,4 +88,6 @@ class TestHost {
 
  private:
   StandInHost fHost;
+  // Snapshots drawn while the host runs.
+  PageRenderer fRenderer;
 };
