@@ -16,16 +16,29 @@
 
 namespace {
 
+// One page with a stroked, unfilled frame.
+constexpr char kDocument[] = R"({
+  "name": "Apply",
+  "spreads": [
+    {"pages": [[0, 0, 600, 800]], "items": [
+      {"type": "frame", "bounds": [100, 100, 300, 200], "stroke": "#000000", "strokeWeight": 2}
+    ]}
+  ]
+})";
+
 class ColorThemeApplyTest : public ColorThemeDocumentTest {
  protected:
   void SetUp() override {
     ColorThemeDocumentTest::SetUp();
-    const UID spread = PageModel::AddSpread(DataBase(), NxMatrix(), {NxRect(0, 0, 600, 800)});
-    GraphicAttributes attributes;
-    attributes.hasStroke = true;
-    attributes.strokeWeight = 2.0;
-    frame = PageModel::AddGraphicFrame(DataBase(), spread, NxRect(100, 100, 300, 200), NxMatrix(), attributes);
-    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host.CloseDocument(document.get()));
+    std::vector<std::string> errors;
+    document = host.OpenDocumentFromJson(kDocument, errors);
+    ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+    cache = Workspace<IColorThemeSwatchData>(kColorThemeSwatchDataInterfaceID);
+    ASSERT_TRUE(cache);
+    const std::vector<UID> spreads = PageModel::Spreads(DataBase());
+    ASSERT_EQ(spreads.size(), 1u);
+    frame = PageModel::Find(DataBase(), spreads[0])->children.at(0);
     StoreActive(kThemeKindColorful, kFiveColors);
     state->SetSelectedColorIndex(2);
     host.ClearRecords();

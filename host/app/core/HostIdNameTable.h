@@ -50,7 +50,6 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kUtilsClass),
     HOST_ID(kClassIDListDataClass),
     HOST_ID(kGraphicStateSuiteClass),
-    HOST_ID(kAbstractSelectionSuiteClass),
     HOST_ID(kGraphicItemClass),
     HOST_ID(kApplyGfxStateAttrsCmdClass),
     HOST_ID(kApplyAttributeUIDCmdClass),
