@@ -13,6 +13,7 @@
 #include "host/sdk/tool/ApplicationStateChange.h"
 #include "host/sdk/tool/ITool.h"
 #include "host/sdk/tool/ITrackerRegister.h"
+#include "host/sdk/tool/PageItemRolloverMouseWatcher.h"
 
 namespace {
 
@@ -75,4 +76,6 @@ void ClearTools() {
   UserInput::Reset();
   ToolRecords::Clear();
   ToolState::Reset();
+  // Its item named a database that is gone.
+  PageItemRolloverMouseWatcher::ClearCache();
 }
