@@ -17,6 +17,7 @@
 #include "host/app/core/Session.h"
 #include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
+#include "host/app/page/PageClasses.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -95,4 +96,5 @@ void DefineHostClasses() {
                       {{kCommandInterfaceID, kApplyAttributeUIDCmdImpl},
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
+  DefinePageClasses();
 }
