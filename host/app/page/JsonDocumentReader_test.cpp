@@ -81,6 +81,8 @@ TEST_F(JsonDocumentTest, BadDescriptionsOpenNoDocumentAndSayWhatAndWhere) {
        "spreads[0].items[0]: a table outside a text frame"},
       {"table in a group", OneItem(R"({"type": "group", "items": [{"type": "table"}]})"),
        "spreads[0].items[0].items[0]: a table outside a text frame"},
+      {"item that is no object", OneItem("7"), "spreads[0].items[0]: must be an object"},
+      {"item of no known type", OneItem(R"({"type": "circle"})"), "spreads[0].items[0].type: must be"},
       {"spread without pages", R"({"spreads": [{"items": []}]})", "spreads[0].pages: must be a list"},
   };
   for (const BadInput& c : cases) {

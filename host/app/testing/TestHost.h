@@ -60,6 +60,8 @@ class TestHost {
   }
   InterfacePtr<IDocument> OpenDocument(const NxString& name = "Untitled-1") { return fHost.OpenDocument(name); }
   bool CloseDocument(IDocument* document) { return fHost.CloseDocument(document); }
+  // As reopening the saved document: its plug-in objects made anew from what they wrote.
+  bool ReopenDocument(IDocument* document) { return fHost.ReopenDocument(document); }
   // A document from a JSON description, shown in a new (front) layout view;
   // nil with the description's faults in errors (see JsonDocumentReader.h).
   InterfacePtr<IDocument> OpenDocumentFromJson(const std::string& json, std::vector<std::string>& errors,
