@@ -11,92 +11,33 @@
 #include <string>
 #include <vector>
 
-#include "engine/color/Color.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionSteps.h"
 #include "engine/extract/PairCostBound.h"
-#include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
+#include "engine/extract/testing/PlainExtraction.h"
 
 namespace tintoro {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The pair cost of two bins of weights at or above 1e-10, as it reads
-// plainly, and the distance it comes from.
-struct Pair {
-  double distance;
-  double cost;
-};
-
-Pair PlainPair(uint32 i, uint32 k, const ExtractionParams& p) {
-  const ThemeBinColor& c = ThemeBins::Get().Candidate(i);
-  const ThemeBinColor& o = ThemeBins::Get().Candidate(k);
-  const double dL = c.scaledLightness - o.scaledLightness, dA = c.a - o.a, dB = c.b - o.b;
-  const double dC2 = (c.chroma - o.chroma) * (c.chroma - o.chroma);
-  const double d =
-      std::sqrt(p.distanceLightnessFactor * (dL * dL) + p.distanceChromaFactor * dC2 + (dA * dA + dB * dB - dC2));
-  const double cost = d < p.minDistance ? (1 - d / p.minDistance) * 1.7976931348623156e305
-                                        : (1 / d - 1 / p.minDistance) * p.repulsionWeight;
-  return {d, cost};
-}
-
-// The greedy choice as it reads plainly: every round, every candidate's
-// cost summed afresh, the first of the lowest kept.
-std::vector<ChosenColor> PlainSelection(const std::vector<double>& weighted, const ExtractionParams& p,
-                                        uint32 count) {
-  const ThemeBins& bins = ThemeBins::Get();
-  std::vector<uint32> candidates;
-  for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
-    if (weighted[bin] != 0) candidates.push_back(bin);
-  }
-  auto pair = [&](uint32 i, uint32 k) {
-    if (weighted[i] < 1e-10 || weighted[k] < 1e-10) return 1.7976931348623156e305;
-    return PlainPair(i, k, p).cost;
-  };
-  std::vector<ChosenColor> chosen;
-  for (uint32 round = 0; round < count && !candidates.empty(); ++round) {
-    std::size_t best = 0;
-    double bestCost = 0;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-      double cost = 1 - weighted[candidates[i]];
-      for (const ChosenColor& k : chosen) cost += pair(candidates[i], k.bin);
-      if (i == 0 || cost < bestCost) {
-        best = i;
-        bestCost = cost;
-      }
-    }
-    chosen.push_back({candidates[best], weighted[candidates[best]]});
-  }
-  // Sorted by the HSB of each chosen bin's colour, descending.
-  auto key = [&](uint32 bin) {
-    const ThemeBinColor& c = bins.Candidate(bin);
-    Color color(0);
-    color.SetHSBScaled(c.hueDegrees, c.saturationPercent, c.brightnessPercent);
-    const ColorHSB& hsb = color.GetHSB();
-    return std::array<double, 3>{hsb.hue() * 360, hsb.saturation() * 100, hsb.brightness() * 100};
-  };
-  std::stable_sort(chosen.begin(), chosen.end(),
-                   [&](const ChosenColor& x, const ChosenColor& y) { return key(x.bin) > key(y.bin); });
-  return chosen;
-}
+using plain::Pair;
+using plain::PairOf;
 
 void ExpectMatchesPlainReading(const std::vector<double>& weighted, const ExtractionParams& params, uint32 count,
                                const std::string& what) {
-  const std::vector<ChosenColor> want = PlainSelection(weighted, params, count);
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
-    const std::string label = what + (vector ? " (vector)" : " (portable)");
+  const std::vector<ChosenColor> want = plain::Selection(weighted, params, count);
+  for (CodePath path : AvailableCodePaths()) {
+    const std::string label = what + " (" + CodePathName(path) + ")";
     std::vector<ChosenColor> got = {{7, 7.0}};
-    SelectThemeColors(weighted.data(), params, count, got);
+    SelectThemeColors(weighted.data(), params, count, path, got);
     ASSERT_EQ(got.size(), want.size()) << label;
     for (std::size_t i = 0; i < want.size(); ++i) {
       EXPECT_EQ(got[i].bin, want[i].bin) << label << " #" << i;
       EXPECT_EQ(std::memcmp(&got[i].weight, &want[i].weight, sizeof(double)), 0) << label << " #" << i;
     }
   }
-  SetExtractorVectorCode(saved);
 }
 
 ExtractionParams Params(double chromaFactor, double lightnessFactor, double repulsion, double minDistance) {
@@ -212,7 +153,7 @@ TEST(ThemeSelectionTest, PairCostBoundNeverAboveThePairCostAndCloseWhenFar) {
     for (const uint32 k : ks) {
       if (avx2) VectorBounds(bound, k, vector);
       for (uint32 i = 0; i < kThemeBinCount; ++i) {
-        const Pair exact = PlainPair(i, k, kBoundParams[p]);
+        const Pair exact = PairOf(i, k, kBoundParams[p]);
         const double scalar = bound.Of(i, k);
         above += scalar > exact.cost;
         if (avx2) above += vector[i] > exact.cost;
