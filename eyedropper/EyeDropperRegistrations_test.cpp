@@ -1,7 +1,7 @@
 // What the module hands the host's registry for the eyedropper's implementations.
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/EyeDropperTesting.h"
-#include "host/sdk/ImplementationTable.h"
+#include "host/sdk/runtime/ImplementationTable.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "eyedropper/AttrFilterRules.h"
 #include "eyedropper/IEyeAttrFilter.h"
-#include "host/app/TestHost.h"
+#include "host/app/testing/TestHost.h"
 
 // The entries of a class list, as numbers.
 std::vector<uint32> ClassesOf(const IClassIDListData* list);

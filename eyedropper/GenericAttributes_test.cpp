@@ -4,8 +4,8 @@
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/EyeDropperTesting.h"
 #include "eyedropper/IGenericAttributes.h"
-#include "host/sdk/Boss.h"
 #include "host/sdk/HostClassIDs.h"
+#include "host/sdk/runtime/Boss.h"
 
 namespace {
 

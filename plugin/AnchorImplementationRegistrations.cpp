@@ -7,15 +7,9 @@ namespace {
 volatile bool gAnchorRegistrations = false;
 }  // namespace
 
+// One list per tool folder, included plainly: a renamed or missing list fails
+// the build instead of dropping its implementations.
 void AnchorImplementationRegistrations() {
   if (!gAnchorRegistrations) return;
-#if __has_include("eyedropper/EyeDropperRegistrations.h")
 #include "eyedropper/EyeDropperRegistrations.h"
-#endif
-#if __has_include("colortheme/ColorThemeRegistrations.h")
-#include "colortheme/ColorThemeRegistrations.h"
-#endif
-#if __has_include("cloud/CloudRegistrations.h")
-#include "cloud/CloudRegistrations.h"
-#endif
 }

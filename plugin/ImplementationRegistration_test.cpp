@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/sdk/CNxUnknown.h"
-#include "host/sdk/ExecutionContext.h"
+#include "host/sdk/runtime/ExecutionContext.h"
 #include "plugin/AnchorImplementationRegistrations.h"
 #include "plugin/PlugIn.h"
 #include "plugin/testmodule/RecordingRegistry.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "host/sdk/ExecutionContext.h"
 #include "host/sdk/HostText.h"
+#include "host/sdk/runtime/ExecutionContext.h"
 #include "plugin/testmodule/LoadedTestModule.h"
 #include "plugin/testmodule/RecordingRegistry.h"
 

@@ -2,75 +2,20 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
+
+#include "win32/Utf8.h"
 
 namespace {
 
 std::atomic<DWORD> gLastThreadId{0};
 thread_local const DWORD tThreadId = ++gLastThreadId;
 thread_local DWORD tLastError = ERROR_SUCCESS;
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes UTF-8, handing each code point to emit; every maximal ill-formed
-// subsequence becomes one U+FFFD.
-template <class Emit>
-void DecodeUtf8(const unsigned char* text, std::size_t length, Emit emit) {
-  std::size_t i = 0;
-  while (i < length) {
-    const unsigned char lead = text[i++];
-    if (lead < 0x80) {
-      emit(lead);
-      continue;
-    }
-    int trail = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the first trail byte
-    char32_t cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      trail = 1, cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      trail = 2, cp = lead & 0x0F;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;  // no encoded surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      trail = 3, cp = lead & 0x07;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-      emit(kReplacement);
-      continue;
-    }
-    bool complete = true;
-    for (int k = 0; k < trail; ++k) {
-      if (i >= length || text[i] < low || text[i] > high) {
-        complete = false;
-        break;
-      }
-      cp = (cp << 6) | (text[i++] & 0x3F);
-      low = 0x80, high = 0xBF;
-    }
-    emit(complete ? cp : kReplacement);
-  }
-}
-
-// Decodes UTF-16; an unpaired surrogate becomes U+FFFD.
-template <class Emit>
-void DecodeUtf16(const char16_t* text, std::size_t length, Emit emit) {
-  std::size_t i = 0;
-  while (i < length) {
-    const char32_t unit = text[i++];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i < length && text[i] >= 0xDC00 && text[i] <= 0xDFFF) {
-      emit(0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00));
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      emit(kReplacement);
-    } else {
-      emit(unit);
-    }
-  }
-}
 
 template <class Unit>
 std::size_t TerminatedLength(const Unit* text) {
@@ -94,8 +39,8 @@ int Convert(UINT codePage, DWORD flags, const In* input, int inputLength, Out* o
     return 0;
   }
   const std::size_t length = inputLength == -1 ? TerminatedLength(input) : std::size_t(inputLength);
-  std::size_t needed = 0;
-  convert(input, length, [&](Out) { ++needed; });
+  const auto converted = convert(std::basic_string_view<In>(input, length));
+  const std::size_t needed = converted.size();
   if (needed > std::size_t(INT32_MAX)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -105,8 +50,7 @@ int Convert(UINT codePage, DWORD flags, const In* input, int inputLength, Out* o
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  Out* cursor = output;
-  convert(input, length, [&](Out unit) { *cursor++ = unit; });
+  std::copy(converted.begin(), converted.end(), output);
   return int(needed);
 }
 
@@ -180,16 +124,7 @@ void SetLastError(DWORD error) { tLastError = error; }
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiByteLength, LPWSTR wide,
                         int wideLength) {
   return Convert(codePage, flags, multiByte, multiByteLength, wide, wideLength,
-                 [](const char* in, std::size_t n, auto put) {
-                   DecodeUtf8(reinterpret_cast<const unsigned char*>(in), n, [&](char32_t cp) {
-                     if (cp >= 0x10000) {
-                       put(char16_t(0xD800 + ((cp - 0x10000) >> 10)));
-                       put(char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-                     } else {
-                       put(char16_t(cp));
-                     }
-                   });
-                 });
+                 [](std::string_view in) { return utf8::ToUtf16(in); });
 }
 
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte,
@@ -199,25 +134,7 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
     return 0;
   }
   return Convert(codePage, flags, wide, wideLength, multiByte, multiByteLength,
-                 [](const char16_t* in, std::size_t n, auto put) {
-                   DecodeUtf16(in, n, [&](char32_t cp) {
-                     if (cp < 0x80) {
-                       put(char(cp));
-                     } else if (cp < 0x800) {
-                       put(char(0xC0 | (cp >> 6)));
-                       put(char(0x80 | (cp & 0x3F)));
-                     } else if (cp < 0x10000) {
-                       put(char(0xE0 | (cp >> 12)));
-                       put(char(0x80 | ((cp >> 6) & 0x3F)));
-                       put(char(0x80 | (cp & 0x3F)));
-                     } else {
-                       put(char(0xF0 | (cp >> 18)));
-                       put(char(0x80 | ((cp >> 12) & 0x3F)));
-                       put(char(0x80 | ((cp >> 6) & 0x3F)));
-                       put(char(0x80 | (cp & 0x3F)));
-                     }
-                   });
-                 });
+                 [](std::u16string_view in) { return utf8::FromUtf16(in); });
 }
 
 ULONGLONG VerSetConditionMask(ULONGLONG conditionMask, DWORD typeMask, BYTE condition) {

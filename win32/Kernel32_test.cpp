@@ -18,21 +18,15 @@ struct WideCase {
   std::u16string utf16;
 };
 
-// Ill-formed UTF-8: one U+FFFD per maximal ill-formed subsequence.
+// The converter's ill-formed cases are in win32/Utf8_test.cpp; one here shows
+// that the size query counts the replacement.
 const WideCase kDecodeCases[] = {
     {"ascii", "abc", u"abc"},
     {"two-byte", "\xC3\xA9", u"\u00E9"},
     {"three-byte", "\xE2\x82\xAC", u"\u20AC"},
     {"four-byte becomes a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
     {"embedded NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-    {"lone continuation byte", "a\x80z", u"a\uFFFDz"},
-    {"overlong two-byte", "\xC0\xAF", u"\uFFFD\uFFFD"},
-    {"overlong three-byte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
-    {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-    {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
     {"truncated three-byte then ascii", "\xE2\x82z", u"\uFFFDz"},
-    {"truncated at the end", "a\xF0\x9F\x98", u"a\uFFFD"},
-    {"invalid lead bytes", "\xF5\xFF", u"\uFFFD\uFFFD"},
 };
 
 // Asks for the needed size, then converts into a buffer of exactly that size.
@@ -60,9 +54,6 @@ const WideCase kEncodeCases[] = {
     {"surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
     {"embedded NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     {"lone high surrogate", "\xEF\xBF\xBDx", u"\xD83Dx"},
-    {"lone low surrogate", "x\xEF\xBF\xBD", u"x\xDE00"},
-    {"high surrogate at the end", "\xEF\xBF\xBD", u"\xD83D"},
-    {"reversed pair", "\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},
 };
 
 TEST(Kernel32Conversion, WideCharToMultiByteEncodesLikeFlagsZero) {

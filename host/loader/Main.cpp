@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "host/app/StandInHost.h"
-#include "host/sdk/Boss.h"
-#include "host/sdk/ClassTable.h"
-#include "host/sdk/ImplementationTable.h"
+#include "host/app/core/StandInHost.h"
+#include "host/sdk/runtime/Boss.h"
+#include "host/sdk/runtime/ClassTable.h"
+#include "host/sdk/runtime/ImplementationTable.h"
 
 #ifndef TINTORO_MODULE_PATH
 #error "TINTORO_MODULE_PATH names the built module"

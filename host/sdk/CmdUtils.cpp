@@ -1,9 +1,9 @@
 #include "host/sdk/CmdUtils.h"
 
 #include "host/sdk/ErrorUtils.h"
-#include "host/sdk/HostRecords.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
+#include "host/sdk/runtime/HostRecords.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "host/sdk/Command.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/InterfacePtr.h"
-#include "host/sdk/ObjectModelTesting.h"
+#include "host/sdk/runtime/ObjectModelTesting.h"
 
 namespace {
 

@@ -90,7 +90,7 @@ TEST(HostText, Utf8AndUtf16) {
   }
   // Malformed input: lone continuation, truncated sequence, overlong form, lone surrogate.
   EXPECT_EQ(hosttext::Utf8ToUtf16("a\x80z"), u"a\uFFFDz");
-  EXPECT_EQ(hosttext::Utf8ToUtf16("\xE2\x82"), u"\uFFFD\uFFFD");
+  EXPECT_EQ(hosttext::Utf8ToUtf16("\xE2\x82"), u"\uFFFD");
   EXPECT_EQ(hosttext::Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");
   EXPECT_EQ(hosttext::Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }

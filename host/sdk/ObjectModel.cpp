@@ -1,7 +1,7 @@
 #include "host/sdk/ObjectModel.h"
 
-#include "host/sdk/Boss.h"
-#include "host/sdk/ExecutionContext.h"
+#include "host/sdk/runtime/Boss.h"
+#include "host/sdk/runtime/ExecutionContext.h"
 
 ISession* GetExecutionContextSession() { return ExecutionContext::GetSession(); }
 

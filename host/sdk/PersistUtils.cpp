@@ -1,7 +1,7 @@
 #include "host/sdk/PersistUtils.h"
 
-#include "host/sdk/Boss.h"
-#include "host/sdk/HostRecords.h"
+#include "host/sdk/runtime/Boss.h"
+#include "host/sdk/runtime/HostRecords.h"
 
 IDataBase* GetDataBase(INxUnknown* object) {
   Boss* boss = Boss::FromObject(object);

@@ -8,7 +8,7 @@
 #include "host/sdk/HostInterfaceIDs.h"
 #include "host/sdk/IImplementationRegistry.h"
 #include "host/sdk/ISession.h"
-#include "host/sdk/ImplementationTable.h"
+#include "host/sdk/runtime/ImplementationTable.h"
 
 class RecordingRegistry : public IImplementationRegistry {
  public:

@@ -1,0 +1,45 @@
+#include "host/app/core/DocumentList.h"
+
+#include "host/app/core/Document.h"
+#include "host/sdk/HostClassIDs.h"
+#include "host/sdk/PersistUtils.h"
+
+DocumentList::~DocumentList() { CloseAll(); }
+
+int32 DocumentList::GetDocCount() const { return static_cast<int32>(fDocuments.size()); }
+
+IDocument* DocumentList::QueryNthDoc(int32 index) const {
+  if (index < 0 || index >= GetDocCount()) return nullptr;
+  DataBase* db = fDocuments[static_cast<std::size_t>(index)].get();
+  return static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), kDocumentInterfaceID));
+}
+
+IDocument* DocumentList::QueryFrontDocument() const { return QueryNthDoc(GetDocCount() - 1); }
+
+IDocument* DocumentList::Open(const NxString& name) {
+  auto db = std::make_unique<DataBase>();
+  const UID root = db->NewUID(kDocumentClass);
+  const UID workspace = db->NewUID(kDocWorkspaceClass);
+  if (root == kInvalidUID || workspace == kInvalidUID) return nullptr;
+  db->SetRootUID(root);
+  auto* document = static_cast<IDocument*>(db->Instantiate(root, kDocumentInterfaceID));
+  if (!document) return nullptr;
+  static_cast<Document*>(document)->SetUp(name, UIDRef(db.get(), workspace));
+  fDocuments.push_back(std::move(db));
+  return document;
+}
+
+bool DocumentList::Close(IDocument* document) {
+  IDataBase* db = GetDataBase(document);
+  for (auto it = fDocuments.begin(); it != fDocuments.end(); ++it) {
+    if (it->get() == db) {
+      fDocuments.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+void DocumentList::CloseAll() {
+  while (!fDocuments.empty()) fDocuments.pop_back();
+}

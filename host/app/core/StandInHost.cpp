@@ -1,0 +1,150 @@
+#include "host/app/core/StandInHost.h"
+
+#include "host/app/core/DocumentList.h"
+#include "host/app/core/HostClasses.h"
+#include "host/app/core/Session.h"
+#include "host/sdk/HostClassIDs.h"
+#include "host/sdk/HostImplementationIDs.h"
+#include "host/sdk/NxString.h"
+#include "host/sdk/ObjectModel.h"
+#include "host/sdk/runtime/Boss.h"
+#include "host/sdk/runtime/ClassTable.h"
+#include "host/sdk/runtime/ExecutionContext.h"
+#include "host/sdk/runtime/HostRecords.h"
+#include "host/sdk/runtime/ImplementationTable.h"
+
+namespace {
+
+bool gHostRunning = false;
+
+// The ids the host assigns to plug-ins, in load order.
+constexpr uint32 kFirstAssignedPluginID = kStandInIdBase + 0x100;
+
+template <class T>
+T* HostPart(INxUnknown* boss, const NxIID& iid) {
+  // Host parts are the host's own classes: the downcast is to the registered type.
+  INxUnknown* part = boss ? boss->QueryInterface(iid) : nullptr;
+  if (part) part->Release();
+  return static_cast<T*>(part);
+}
+
+}  // namespace
+
+StandInHost::StandInHost() = default;
+
+StandInHost::~StandInHost() { ShutDown(); }
+
+bool StandInHost::Fail(std::string problem) {
+  fErrors.push_back(std::move(problem));
+  return false;
+}
+
+bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
+  fErrors.clear();
+  if (fRunning || gHostRunning) return Fail("a stand-in host is already running in this process");
+  gHostRunning = true;
+  fRunning = true;
+  DefineHostClasses();
+
+  bool ok = true;
+  for (std::size_t i = 0; i < modulePaths.size(); ++i) {
+    LoadedPlugIn plugIn;
+    std::string error;
+    if (!PlugInLoader::Load(modulePaths[i], PluginID(kFirstAssignedPluginID + static_cast<uint32>(i)), &plugIn,
+                            &error)) {
+      ok = Fail(error);
+      continue;
+    }
+    for (const std::string& e : plugIn.resources.errors) ok = Fail(e);
+    plugIn.resources.Apply();
+    fPlugIns.push_back(std::move(plugIn));
+  }
+
+  // The session carries plug-in add-ins; their implementations follow when the plug-ins register.
+  Boss* session = Boss::Create(kSessionClass, nullptr, kInvalidUID, true);
+  if (!session) {
+    Fail("the session cannot be built");
+    for (const std::string& e : ClassTable::Errors()) Fail(e);
+    ShutDown();
+    return false;
+  }
+  fSessionBoss = session;
+  ExecutionContext::SetSession(HostPart<ISession>(session, kSessionInterfaceID));
+  for (const LoadedPlugIn& plugIn : fPlugIns) PlugInLoader::Register(plugIn);
+  for (const std::string& e : ImplementationTable::Errors()) ok = Fail(e);
+  for (const std::string& e : ClassTable::Check()) ok = Fail(e);
+  if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
+
+  fUtilsBoss = Boss::Create(kUtilsClass);
+  ExecutionContext::SetUtilsBoss(fUtilsBoss);
+  fApplicationBoss = Boss::Create(kApplicationClass);
+  fSessionDataBase = std::make_unique<DataBase>();
+  const UID workspace = fSessionDataBase->NewUID(kWorkspaceClass);
+  fSessionDataBase->SetRootUID(workspace);
+  if (!fUtilsBoss || !fApplicationBoss || workspace == kInvalidUID) {
+    ok = Fail("the application, the utilities or the session workspace cannot be built");
+  } else {
+    auto* sessionPart = HostPart<Session>(session, kSessionInterfaceID);
+    sessionPart->SetApplication(HostPart<IApplication>(fApplicationBoss, kApplicationInterfaceID));
+    InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
+    sessionPart->SetWorkspace(ws.get());
+  }
+  if (!ok) {
+    const std::vector<std::string> errors = fErrors;
+    ShutDown();
+    fErrors = errors;
+    return false;
+  }
+  return true;
+}
+
+void StandInHost::ShutDown() {
+  if (!fRunning) return;
+  if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();
+  if (auto* session = HostPart<Session>(fSessionBoss, kSessionInterfaceID)) {
+    session->SetApplication(nullptr);
+    session->SetWorkspace(nullptr);
+  }
+  fSessionDataBase.reset();
+  for (INxUnknown** boss : {&fApplicationBoss, &fUtilsBoss}) {
+    if (*boss) (*boss)->Release();
+    *boss = nullptr;
+  }
+  ExecutionContext::SetUtilsBoss(nullptr);
+  if (fSessionBoss) fSessionBoss->Release();
+  fSessionBoss = nullptr;
+  ExecutionContext::SetSession(nullptr);
+
+  // A module may only go once nothing built from its implementations is left.
+  const std::size_t left = Boss::LiveCount();
+  if (left != 0) {
+    fErrors.push_back(std::to_string(left) +
+                      " object(s) still referenced at shut-down; the modules stay loaded");
+  } else {
+    for (auto it = fPlugIns.rbegin(); it != fPlugIns.rend(); ++it) PlugInLoader::Unload(*it);
+  }
+  fPlugIns.clear();
+  ImplementationTable::Clear();
+  ClassTable::Clear();
+  TranslationTable::Clear();
+  HostRecords::Clear();
+  fRunning = false;
+  gHostRunning = false;
+}
+
+ISession* StandInHost::GetSession() const { return fRunning ? GetExecutionContextSession() : nullptr; }
+
+InterfacePtr<IWorkspace> StandInHost::QuerySessionWorkspace() const {
+  ISession* session = GetSession();
+  return InterfacePtr<IWorkspace>(session ? session->QueryWorkspace() : nullptr);
+}
+
+InterfacePtr<IDocument> StandInHost::OpenDocument(const NxString& name) {
+  auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID);
+  return InterfacePtr<IDocument>(documents ? documents->Open(name) : nullptr);
+}
+
+bool StandInHost::CloseDocument(IDocument* document) {
+  auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID);
+  return documents && documents->Close(document);
+}

@@ -1,0 +1,55 @@
+// The stand-in host application. Start brings the host up the way the real
+// one does: its own classes, then each plug-in loaded (DllMain, GetPlugIn,
+// SetPluginID, GetPlugInFile, resource folder read and merged), then the
+// session built with every add-in, then each plug-in registers into the
+// session's registry (260), then the application, the session workspace (with
+// the session preferences) and the utilities are made. ShutDown undoes it in
+// reverse: documents, session objects, session, and only when no object
+// remains, the modules. One host runs per process at a time. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/app/core/PlugInLoader.h"
+#include "host/sdk/IDocument.h"
+#include "host/sdk/ISession.h"
+#include "host/sdk/InterfacePtr.h"
+#include "host/sdk/runtime/DataBase.h"
+
+class StandInHost {
+ public:
+  StandInHost();
+  ~StandInHost();
+  StandInHost(const StandInHost&) = delete;
+  StandInHost& operator=(const StandInHost&) = delete;
+
+  // False when any step failed (see Errors); the host is then shut down again.
+  bool Start(const std::vector<std::string>& modulePaths);
+  void ShutDown();
+  bool IsRunning() const noexcept { return fRunning; }
+  // Problems found by Start (loading, resource files, class definitions,
+  // registrations) and by ShutDown (objects left alive).
+  const std::vector<std::string>& Errors() const noexcept { return fErrors; }
+  const std::vector<LoadedPlugIn>& PlugIns() const noexcept { return fPlugIns; }
+
+  ISession* GetSession() const;
+  DataBase* GetSessionDataBase() const noexcept { return fSessionDataBase.get(); }
+  InterfacePtr<IWorkspace> QuerySessionWorkspace() const;
+
+  // A new document with its workspace, now the front document.
+  InterfacePtr<IDocument> OpenDocument(const NxString& name);
+  bool CloseDocument(IDocument* document);
+
+ private:
+  bool Fail(std::string problem);
+
+  bool fRunning = false;
+  std::vector<std::string> fErrors;
+  std::vector<LoadedPlugIn> fPlugIns;
+  INxUnknown* fSessionBoss = nullptr;
+  INxUnknown* fApplicationBoss = nullptr;
+  INxUnknown* fUtilsBoss = nullptr;
+  std::unique_ptr<DataBase> fSessionDataBase;
+};

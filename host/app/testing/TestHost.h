@@ -1,0 +1,77 @@
+// TestHost: a stand-in host started in process for a test, with the built
+// module loaded (or the modules given). It gives the test the session, the
+// session preferences, documents, and what the host recorded (PreDirty
+// notices, commands, sequences), and streams objects the way the host
+// persists them. Records start empty; the locale starts as the default
+// (roman feature set) and is restored at the end. At destruction the host
+// shuts down, and an object still referenced then fails the running test.
+//
+//   TestHost host;
+//   ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
+//   auto filter = host.QuerySessionPreferences<IEyeAttrFilter>(kEyeCharAttrFilterInterfaceID);
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/app/core/StandInHost.h"
+#include "host/sdk/ObjectModel.h"
+#include "host/sdk/WLocaleSetting.h"
+#include "host/sdk/runtime/HostRecords.h"
+
+class TestHost {
+ public:
+  // The module this build made (tintoro_module).
+  static std::string ModulePath();
+
+  TestHost();
+  explicit TestHost(const std::vector<std::string>& modulePaths);
+  ~TestHost();
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
+
+  bool IsRunning() const noexcept { return fHost.IsRunning(); }
+  // Every start-up problem, one per line (empty when none).
+  std::string ErrorText() const;
+  StandInHost& Host() noexcept { return fHost; }
+  ISession* Session() const { return fHost.GetSession(); }
+  InterfacePtr<IWorkspace> SessionWorkspace() const { return fHost.QuerySessionWorkspace(); }
+
+  template <class T>
+  InterfacePtr<T> QuerySessionPreferences(const NxIID& iid) const {
+    return InterfacePtr<T>(static_cast<T*>(::QuerySessionPreferences(iid)));
+  }
+  template <class T>
+  InterfacePtr<T> CreateObject(const ClassID& cls, const NxIID& iid, IDataBase* db = nullptr) const {
+    return InterfacePtr<T>(static_cast<T*>(::CreateObject(cls, iid, db)));
+  }
+  template <class T>
+  InterfacePtr<T> QueryUtils(const NxIID& iid) const {
+    return InterfacePtr<T>(static_cast<T*>(UtilsBoss::QueryUtils(iid)));
+  }
+  InterfacePtr<IDocument> OpenDocument(const NxString& name = "Untitled-1") { return fHost.OpenDocument(name); }
+  bool CloseDocument(IDocument* document) { return fHost.CloseDocument(document); }
+
+  // The locale's first word: low byte the feature set, high byte the tested one.
+  void SetLocale(uint16 firstWord);
+
+  // What the host recorded since the start or the last ClearRecords.
+  const std::vector<PreDirtyRecord>& PreDirties() const { return HostRecords::PreDirties(); }
+  // The PreDirty notices on the boss of object.
+  std::size_t PreDirtyCount(INxUnknown* object) const;
+  const std::vector<CommandRecord>& Commands() const { return HostRecords::Commands(); }
+  const std::vector<SequenceRecord>& Sequences() const { return HostRecords::Sequences(); }
+  void ClearRecords() { HostRecords::Clear(); }
+
+  // The object's persistent implementations (readWrite hooks) as the host
+  // stores them, and back; Load answers the stream's final state.
+  static std::vector<uint8> Save(INxUnknown* object);
+  static StreamState Load(INxUnknown* object, std::vector<uint8> bytes);
+  // The same through the data hooks (dataReadWrite), and the dataReset hooks.
+  static std::vector<uint8> SaveData(INxUnknown* object);
+  static StreamState LoadData(INxUnknown* object, std::vector<uint8> bytes);
+  static void ResetData(INxUnknown* object);
+
+ private:
+  StandInHost fHost;
+};
