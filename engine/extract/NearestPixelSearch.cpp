@@ -20,7 +20,6 @@ constexpr int32 kCloseEnough = 12;
 // Pixels per pass step: one set of block boxes.
 constexpr uint32 kRun = BlockBoxes::kRunPixels;
 
-
 // Whether a pixel inside the box can be closer to t than best.
 bool BoxMayImprove(const PixelRun& run, const std::array<int32, 3>& t, int32 best) {
   return SquaredBoxGap(run.low, run.high, t) < best;
