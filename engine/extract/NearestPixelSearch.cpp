@@ -19,6 +19,9 @@ constexpr int32 kNone = std::numeric_limits<int32>::max();
 constexpr int32 kCloseEnough = 12;
 // Pixels per pass step: one set of block boxes.
 constexpr uint32 kRun = BlockBoxes::kRunPixels;
+// The most blocks whose buffers are kept from call to call, those of 8M
+// pixels: about 2.5 MB.
+constexpr size_t kKeptBlocks = (size_t{8} << 20) / BlockBoxes::kBlock;
 
 // Whether a pixel inside the box can be closer to t than best.
 bool BoxMayImprove(const PixelRun& run, const std::array<int32, 3>& t, int32 best) {
@@ -383,9 +386,6 @@ class BoundSearch {
     return exact;
   }
 
-  // 8M pixels: about 2.5 MB of buffers.
-  static constexpr size_t kKeptBlocks = (size_t{8} << 20) / BlockBoxes::kBlock;
-
   const PixelRunReader& reader_;
   const uint32 width_, first_, step_, runsPerRow_;
   const CodePath path_;
@@ -479,6 +479,13 @@ void SearchByBounds(const ZebBitmapData& snapshot, const BlockBoxes* made, const
 }  // namespace
 
 NearestPixelSearch::NearestPixelSearch(CodePath path) : path_(SupportedCodePath(path)) {}
+
+void NearestPixelSearch::KeepBoxStorage(std::vector<BlockBoxes>&& storage) {
+  if (storage.capacity() * BlockBoxes::kBlocks > kKeptBlocks || storage.capacity() <= buffers_.allBoxes.capacity()) {
+    return;
+  }
+  buffers_.allBoxes = std::move(storage);
+}
 
 void NearestPixelSearch::Find(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
                               std::vector<SamplePoint>& points, const SnapshotBoxes* boxes) {

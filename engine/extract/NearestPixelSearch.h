@@ -40,6 +40,11 @@ class NearestPixelSearch {
   void Find(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
             std::vector<SamplePoint>& points, const SnapshotBoxes* boxes = nullptr);
 
+  // Takes the storage of boxes no longer needed (those the histogram pass
+  // made) for the boxes later calls read, where it is larger than the one
+  // held and small enough to keep.
+  void KeepBoxStorage(std::vector<BlockBoxes>&& storage);
+
  private:
   const CodePath path_;
   BoundSearchBuffers buffers_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "engine/extract/ThemeBins.h"
 
@@ -33,6 +34,8 @@ void ThemeExtractor::Extract(BitmapData* bitmap, const ExtractionParams& params,
   SnapshotBoxes boxes;
   BuildThemeHistogram(*bitmap_, path_, raw_.data(), &boxes);
   WeightSelectAndFinish(&boxes);
+  // Their storage serves the boxes the searches of the Reextracts read.
+  search_.KeepBoxStorage(std::move(boxes.runs));
 }
 
 void ThemeExtractor::Reextract(const ExtractionParams& params, uint32 count) {
