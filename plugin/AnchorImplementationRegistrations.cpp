@@ -7,9 +7,7 @@ namespace {
 volatile bool gAnchorRegistrations = false;
 }  // namespace
 
-// One list per tool folder, included plainly: a renamed or missing list fails
-// the build instead of dropping its implementations.
 void AnchorImplementationRegistrations() {
   if (!gAnchorRegistrations) return;
-#include "eyedropper/EyeDropperRegistrations.h"
+#include "plugin/FolderRegistrations.h"
 }

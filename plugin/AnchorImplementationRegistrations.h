@@ -3,7 +3,8 @@
 // only while gAnchorRegistrations is on, and nothing turns it on: at run time
 // it returns at once. Each module defines it once (see the .cpp of the same
 // name); a folder lists its classes, one IMPLEMENTATION_ANCHOR(Class) per
-// line, in its <Folder>Registrations.h, which that .cpp includes.
+// line, in its <Folder>Registrations.h, which that .cpp includes through
+// plugin/FolderRegistrations.h.
 #pragma once
 
 void AnchorImplementationRegistrations();

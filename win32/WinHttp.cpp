@@ -25,7 +25,7 @@ constexpr std::size_t kMaxBufferedDownload = 1 << 20;
 // As WinHTTP: at most this many redirects are followed.
 constexpr int kMaxRedirects = 10;
 // Headers that carry the caller's credentials; dropped on a cross-origin redirect.
-const char* const kCredentialHeaders[] = {"Authorization", "Proxy-Authorization", "X-API-Key"};
+const char* const kCredentialHeaders[] = {"Authorization", "Proxy-Authorization", "X-API-Key", "Cookie"};
 // Longest single wait inside a blocking call, so that time-outs are checked.
 constexpr long kPollSliceMs = 50;
 
@@ -112,18 +112,83 @@ std::string OriginOf(const std::string& url) {
   return origin;
 }
 
+// The absolute target of a Location, without user information: curl would
+// send that as credentials, and the URL is handed out as the final one.
 std::string ResolveLocation(const std::string& base, const std::string& location) {
   CURLU* parsed = curl_url();
   std::string out;
   char* text = nullptr;
   if (curl_url_set(parsed, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
       curl_url_set(parsed, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(parsed, CURLUPART_USER, nullptr, 0) == CURLUE_OK &&
+      curl_url_set(parsed, CURLUPART_PASSWORD, nullptr, 0) == CURLUE_OK &&
+      curl_url_set(parsed, CURLUPART_OPTIONS, nullptr, 0) == CURLUE_OK &&
       curl_url_get(parsed, CURLUPART_URL, &text, 0) == CURLUE_OK) {
     out = text;
   }
   curl_free(text);
   curl_url_cleanup(parsed);
   return out;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Every value of the named header in a header block (status line first), in order.
+std::vector<std::string> HeaderValues(const std::string& block, const std::string& name) {
+  std::vector<std::string> values;
+  std::size_t start = block.find("\r\n");
+  while (start != std::string::npos && start + 2 < block.size()) {
+    start += 2;
+    const std::size_t end = block.find("\r\n", start);
+    const std::string line = block.substr(start, end - start);
+    const std::size_t colon = line.find(':');
+    if (colon != std::string::npos && EqualNoCase(line.substr(0, colon), name))
+      values.push_back(Trimmed(line.substr(colon + 1)));
+    start = end;
+  }
+  return values;
+}
+
+bool FindHeader(const std::string& block, const std::string& name, std::string& value) {
+  const std::vector<std::string> values = HeaderValues(block, name);
+  if (values.empty()) return false;
+  value = values.front();
+  return true;
+}
+
+// Plain decimal digits within curl's signed 64-bit sizes.
+bool ParseLength(const std::string& text, std::uint64_t& value) {
+  constexpr std::uint64_t kMax = static_cast<std::uint64_t>(INT64_MAX);
+  value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (kMax - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  return !text.empty();
+}
+
+// Whether a response's body framing can be trusted. A Transfer-Encoding must
+// be "chunked" alone: curl would decode other codings, and bodies are never
+// decoded here. Without one, every Content-Length must be one plain number:
+// of two different lengths one is wrong, and a length read another way than
+// the server meant it frames another body.
+bool HasSoundFraming(const std::string& block) {
+  const std::vector<std::string> codings = HeaderValues(block, "Transfer-Encoding");
+  if (!codings.empty()) return codings.size() == 1 && EqualNoCase(codings.front(), "chunked");
+  const std::vector<std::string> lengths = HeaderValues(block, "Content-Length");
+  std::uint64_t previous = 0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    std::uint64_t length = 0;
+    if (!ParseLength(lengths[i], length) || (i > 0 && length != previous)) return false;
+    previous = length;
+  }
+  return true;
 }
 
 std::string gTrustedRoots;  // guarded by gTableMutex
@@ -397,6 +462,10 @@ struct Request : Handle {
       block_.clear();
       return;
     }
+    if (!HasSoundFraming(block_)) {
+      error_ = ERROR_WINHTTP_INVALID_SERVER_RESPONSE;  // ends the transfer before any body byte
+      return;
+    }
     const bool redirect = status_ == 301 || status_ == 302 || status_ == 303 || status_ == 307 || status_ == 308;
     std::string location;
     if (redirect) FindHeader(block_, "Location", location);
@@ -423,26 +492,6 @@ struct Request : Handle {
     headersDone_ = true;
   }
 
- public:
-  // The first value of the named header in a header block (status line first).
-  static bool FindHeader(const std::string& block, const std::string& name, std::string& value) {
-    std::size_t start = block.find("\r\n");
-    while (start != std::string::npos && start + 2 < block.size()) {
-      start += 2;
-      const std::size_t end = block.find("\r\n", start);
-      const std::string line = block.substr(start, end - start);
-      const std::size_t colon = line.find(':');
-      if (colon != std::string::npos && EqualNoCase(line.substr(0, colon), name)) {
-        const std::size_t first = line.find_first_not_of(" \t", colon + 1);
-        value = first == std::string::npos ? std::string() : line.substr(first);
-        return true;
-      }
-      start = end;
-    }
-    return false;
-  }
-
- private:
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& self = *static_cast<Request*>(user);
     const std::size_t length = size * count;
@@ -819,7 +868,7 @@ BOOL WinHttpQueryHeaders(HINTERNET requestHandle, DWORD infoLevel, LPCWSTR, LPVO
   if (infoLevel == WINHTTP_QUERY_RAW_HEADERS_CRLF) return CopyOut(request->HeaderBlock(), buffer, bufferLength, true);
   if (infoLevel == WINHTTP_QUERY_CONTENT_LENGTH) {
     std::string value;
-    if (!Request::FindHeader(request->HeaderBlock(), "Content-Length", value)) return Fail(ERROR_WINHTTP_HEADER_NOT_FOUND);
+    if (!FindHeader(request->HeaderBlock(), "Content-Length", value)) return Fail(ERROR_WINHTTP_HEADER_NOT_FOUND);
     return CopyOut(value, buffer, bufferLength, true);
   }
   return Fail(ERROR_INVALID_PARAMETER);
@@ -864,4 +913,9 @@ BOOL WinHttpCloseHandle(HINTERNET handle) {
 void WinHttpStandInSetTrustedRoots(const std::string& pemFile) {
   std::lock_guard<std::mutex> lock(gTableMutex);
   gTrustedRoots = pemFile;
+}
+
+std::size_t WinHttpStandInOpenHandles() {
+  std::lock_guard<std::mutex> lock(gTableMutex);
+  return gHandles.size();
 }

@@ -9,15 +9,20 @@
 // as 413) is what WinHttpReceiveResponse reports. Send and receive time-outs
 // bound each wait for progress. Redirect policies 0 (never), 1 (not from
 // HTTPS to HTTP) and 2 (always); a redirect past the tenth fails with
-// ERROR_WINHTTP_REDIRECT_FAILED. Bodies are never decompressed. No proxy is
-// taken from the environment: only the named proxy of WINHTTP_ACCESS_TYPE_NAMED_PROXY.
+// ERROR_WINHTTP_REDIRECT_FAILED. Bodies are never decompressed: a response
+// whose Transfer-Encoding is anything but "chunked" alone, or whose
+// Content-Length copies are not one plain decimal number, fails
+// WinHttpReceiveResponse with ERROR_WINHTTP_INVALID_SERVER_RESPONSE before any
+// body byte. No proxy is taken from the environment: only the named proxy of
+// WINHTTP_ACCESS_TYPE_NAMED_PROXY.
 // TLS peers are always verified, against the system's roots or the roots
 // given to WinHttpStandInSetTrustedRoots.
 //
 // Beyond WinHTTP: a redirect to another origin (scheme, host or port) drops
-// the credential headers (Authorization, Proxy-Authorization, X-API-Key), and
-// a redirect that would need an already streamed body again fails with
-// ERROR_WINHTTP_RESEND_REQUEST.
+// the credential headers (Authorization, Proxy-Authorization, X-API-Key,
+// Cookie); user information in a Location is dropped, never sent as
+// credentials nor kept in the final URL; and a redirect that would need an
+// already streamed body again fails with ERROR_WINHTTP_RESEND_REQUEST.
 //
 // WinHttpCloseHandle may be called from any thread. Closing a request handle
 // that another thread is blocked on makes that call fail promptly with
@@ -27,6 +32,7 @@
 #include "win32/Kernel32.h"
 #include "win32/WinTypes.h"
 
+#include <cstddef>
 #include <string>
 
 using HINTERNET = void*;
@@ -137,3 +143,5 @@ BOOL WinHttpCloseHandle(HINTERNET handle);
 // The machine's trusted roots, as a PEM file; empty restores the system's.
 // Peers are verified either way.
 void WinHttpStandInSetTrustedRoots(const std::string& pemFile);
+// How many handles are open now, for tests that check nothing is left open.
+std::size_t WinHttpStandInOpenHandles();

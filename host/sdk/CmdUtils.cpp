@@ -52,17 +52,30 @@ ICommand* CmdUtils::CreateCommand(const ClassID& cls) {
   return static_cast<ICommand*>(CreateObject(cls, kCommandInterfaceID));
 }
 
+namespace {
+
+int gRunningCommands = 0;  // commands inside ProcessCommand now; more than one while nested
+
+}  // namespace
+
 ErrorCode CmdUtils::ProcessCommand(ICommand* cmd) {
-  if (!cmd) {
-    ErrorUtils::NxSetGlobalErrorCode(kFailure);
-    return kFailure;
+  // A code left before a top-level command is stale; inside a command it is
+  // that command's failure so far and must not be hidden by a nested one.
+  const ErrorCode earlier = gRunningCommands > 0 ? ErrorUtils::NxGetGlobalErrorCode() : kSuccess;
+  ErrorCode result = kFailure;
+  if (cmd) {
+    ErrorUtils::NxSetGlobalErrorCode(kSuccess);
+    struct Running {
+      Running() { ++gRunningCommands; }
+      ~Running() { --gRunningCommands; }
+    } running;
+    cmd->Execute();
+    result = ErrorUtils::NxGetGlobalErrorCode();
+    NxString name = cmd->GetName();
+    name.Translate();
+    HostRecords::AddCommand({GetClass(cmd), name.GetText(), HostRecords::CurrentSequence(), result});
   }
-  ErrorUtils::NxSetGlobalErrorCode(kSuccess);
-  cmd->Execute();
-  const ErrorCode result = ErrorUtils::NxGetGlobalErrorCode();
-  NxString name = cmd->GetName();
-  name.Translate();
-  HostRecords::AddCommand({GetClass(cmd), name.GetText(), HostRecords::CurrentSequence(), result});
+  ErrorUtils::NxSetGlobalErrorCode(earlier != kSuccess ? earlier : result);
   return result;
 }
 

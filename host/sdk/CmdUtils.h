@@ -11,6 +11,9 @@ class HOST_SDK_API CmdUtils {
   static ICommand* CreateCommand(const ClassID& cls);
   // Runs Do once (and DoNotify when it succeeded); returns the error code the
   // command left, kSuccess on success. A nil command fails with kFailure.
+  // A command run from inside another starts from a clear code and returns
+  // its own result; afterwards the global code holds the first failure: the
+  // outer command's earlier one, else the nested one's.
   static ErrorCode ProcessCommand(ICommand* cmd);
 
   // Opens an undo step, unnamed until SetName; the result is AddRef'd and

@@ -29,7 +29,15 @@ template <class Move>
 HRESULT HttpStream::Transfer(bool reading, ULONG* count, const Move& move) {
   const boost::shared_ptr<HttpRequestImpl> request = request_.lock();
   if (!request || request->IsCancelled()) return E_ABORT;
-  if (reading && progress_.transferred >= progress_.total) return S_FALSE;
+  const bool complete = progress_.transferred >= progress_.total;
+  if (reading && complete) return S_FALSE;
+  if (!reading && complete && progress_.total != 0) {
+    // Bytes past the announced size: reopening the sink for them would cut
+    // the body it already holds.
+    failed_ = true;
+    if (count != nullptr) *count = 0;
+    return S_FALSE;
+  }
   if (!opened_) opened_ = Open();
   HRESULT result = S_OK;
   try {

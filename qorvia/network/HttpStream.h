@@ -35,7 +35,8 @@ class HttpStream : public ComBase<ISequentialStream> {
   // Closes the source or sink so that a later send opens it again.
   void EndTransfer();
   // True once the file behind the stream could not be opened, read or
-  // written, or a caller's sink took fewer bytes than it was given.
+  // written, a caller's sink took fewer bytes than it was given, or a
+  // response stream was given bytes past its total (which it refuses).
   bool Failed() const { return failed_; }
 
  protected:

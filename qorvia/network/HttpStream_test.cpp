@@ -137,6 +137,28 @@ TEST_F(HttpStreamTest, ResponseStreamsOpenOnFirstWriteAndCloseAtTheTotal) {
   memory->Release();
 }
 
+TEST_F(HttpStreamTest, BytesPastTheTotalAreRefused) {
+  // A sink reopened for them would lose the body it holds.
+  const std::string path = folder_ + "/response.bin";
+  std::vector<char> vector;
+  HttpStream* file = Make<HttpResponseFileStream>(Utf8ToUtf16(path));
+  HttpStream* memory = Make<HttpResponseMemoryStream>(&vector);
+  const auto held = [&](HttpStream* stream) {
+    return stream == file ? ReadFile(path) : std::string(vector.begin(), vector.end());
+  };
+  for (HttpStream* stream : {file, memory}) {
+    stream->SetTotal(5);
+    EXPECT_EQ(stream->Write("hello", 5, nullptr), S_OK);
+    ULONG written = 77;
+    EXPECT_EQ(stream->Write("extra", 5, &written), S_FALSE);
+    EXPECT_EQ(written, 0u);
+    EXPECT_TRUE(stream->Failed());
+    EXPECT_EQ(held(stream), "hello");
+    stream->Release();
+  }
+  EXPECT_EQ(listener_->Downloads().size(), 2u) << "refused bytes are no progress";
+}
+
 TEST_F(HttpStreamTest, FilesThatCannotBeUsedMarkTheStreamFailed) {
   HttpStream* missing = Make<HttpRequestFileStream>(Utf8ToUtf16(folder_ + "/missing"));
   EXPECT_EQ(missing->GetTotal(), 0u);

@@ -46,11 +46,6 @@ class StreamRef {
   HttpStream* stream_ = nullptr;
 };
 
-void CloseIfOpen(HINTERNET& handle) {
-  if (handle != nullptr) WinHttpCloseHandle(handle);
-  handle = nullptr;
-}
-
 bool IsCleanHeaderText(const std::string& text) {
   return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
 }
@@ -143,6 +138,39 @@ std::uint64_t QueryContentLength(HINTERNET request) {
   return ParseContentLength(Utf16ToUtf8(text));
 }
 
+// A failure that WinHTTP did not report: it maps to kHttpResultFailed.
+bool FailWithoutError() {
+  SetLastError(0);
+  return false;
+}
+
+bool AddHeaderLines(HINTERNET request, const std::string& lines) {
+  const std::u16string wide = Utf8ToUtf16(lines);
+  return WinHttpAddRequestHeaders(request, wide.c_str(), static_cast<DWORD>(wide.size()), WINHTTP_ADDREQ_FLAG_ADD) !=
+         FALSE;
+}
+
+// "Name: value" lines in map order, joined by CR LF with none after the last.
+std::string HeaderBlock(const HttpHeaderMap& headers) {
+  std::string block;
+  for (const auto& header : headers) {
+    if (!block.empty()) block += "\r\n";
+    block += header.first + ": " + header.second;
+  }
+  return block;
+}
+
+HttpResult ResultOfError(DWORD error) {
+  switch (error) {
+    case ERROR_WINHTTP_TIMEOUT:
+    case ERROR_WINHTTP_CONNECTION_ERROR: return kHttpResultTimeout;
+    case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+    case ERROR_WINHTTP_CANNOT_CONNECT: return kHttpResultCannotConnect;
+    case ERROR_WINHTTP_RESEND_REQUEST: return kHttpResultResendRequest;
+    default: return kHttpResultFailed;
+  }
+}
+
 }  // namespace
 
 // What one send works with: taken under the lock, then used without it.
@@ -159,8 +187,45 @@ struct Win32HttpRequestImpl::Exchange {
   StreamRef body;
   StreamRef response;
   boost::shared_ptr<Win32HttpResponseImpl> made;
+  std::uint64_t expected = 0;  // the body's announced size; 0 for none
   bool succeeded = false;
   DWORD error = 0;
+};
+
+// Owns the WinHTTP handles of one send and closes each exactly once, on every
+// path, when the exchange ends. The request handle is also published in
+// requestHandle_, where Cancel may close it from another thread: whoever takes
+// it out of the field closes it.
+class Win32HttpRequestImpl::SendHandles {
+ public:
+  explicit SendHandles(Win32HttpRequestImpl& owner) : owner_(owner) {}
+  SendHandles(const SendHandles&) = delete;
+  SendHandles& operator=(const SendHandles&) = delete;
+  ~SendHandles() {
+    HINTERNET request = request_;
+    {
+      auto lock = owner_.Lock();
+      if (owner_.requestHandle_ != request) request = nullptr;  // Cancel closed it already
+      owner_.requestHandle_ = nullptr;
+    }
+    for (HINTERNET handle : {request, connection, session}) {
+      if (handle != nullptr) WinHttpCloseHandle(handle);
+    }
+  }
+
+  // Takes the new request handle; from now on Cancel can close it.
+  void SetRequest(HINTERNET request) {
+    auto lock = owner_.Lock();
+    owner_.requestHandle_ = request_ = request;
+  }
+  HINTERNET Request() const { return request_; }
+
+  HINTERNET session = nullptr;
+  HINTERNET connection = nullptr;
+
+ private:
+  Win32HttpRequestImpl& owner_;
+  HINTERNET request_ = nullptr;
 };
 
 boost::shared_ptr<HttpRequest> Win32HttpRequestImpl::Create() {
@@ -258,178 +323,160 @@ HttpResult Win32HttpRequestImpl::Send() {
   } else if (exchange.succeeded) {
     result = exchange.made->GetStatus();
   } else {
-    switch (exchange.error) {
-      case ERROR_WINHTTP_TIMEOUT:
-      case ERROR_WINHTTP_CONNECTION_ERROR: result = kHttpResultTimeout; break;
-      case ERROR_WINHTTP_NAME_NOT_RESOLVED:
-      case ERROR_WINHTTP_CANNOT_CONNECT: result = kHttpResultCannotConnect; break;
-      case ERROR_WINHTTP_RESEND_REQUEST: result = kHttpResultResendRequest; break;
-      default: result = kHttpResultFailed; break;
-    }
+    result = ResultOfError(exchange.error);
   }
   if (exchange.made) exchange.made->SetStatus(result);
   return result;
 }
 
 void Win32HttpRequestImpl::PerformRequest(Exchange& exchange) {
-  HINTERNET session = nullptr;
-  HINTERNET connection = nullptr;
-  HINTERNET request = nullptr;
-  // Each failing step records the error and leaves for the clean-up below.
-  const auto run = [&]() -> bool {
+  {
+    SendHandles handles(*this);
     SetLastError(0);
-    for (const auto& header : exchange.headers) {
-      if (header.first.empty() || !IsCleanHeaderText(header.first) || !IsCleanHeaderText(header.second) ||
-          header.first.find(':') != std::string::npos) {
-        return false;  // would let text into the header block unchecked
-      }
+    exchange.succeeded = CheckRequest(exchange) && OpenSession(exchange, handles) &&
+                         OpenRequest(exchange, handles) && SendRequest(exchange, handles.Request()) &&
+                         UploadBody(exchange, handles.Request()) && ReceiveResponse(exchange, handles.Request()) &&
+                         DownloadBody(exchange, handles.Request());
+    if (!exchange.succeeded) exchange.error = GetLastError();  // before closing can change it
+  }
+  if (!IsCancelled()) NotifyRequestComplete();
+}
+
+bool Win32HttpRequestImpl::CheckRequest(const Exchange& exchange) {
+  for (const auto& header : exchange.headers) {
+    if (header.first.empty() || !IsCleanHeaderText(header.first) || !IsCleanHeaderText(header.second) ||
+        header.first.find(':') != std::string::npos) {
+      return false;  // would let text into the header block unchecked
     }
-    if (exchange.body && exchange.body->Failed()) return false;  // the body file cannot be read
-    // A response sink serves one send: counting on from an earlier one, it
-    // would close at a wrong byte and reopen (cut) a file in mid-body.
-    if (exchange.response->GetTransferred() != 0) return false;
+  }
+  if (exchange.body && exchange.body->Failed()) return false;  // the body file cannot be read
+  // A response sink serves one send: counting on from an earlier one, it
+  // would close at a wrong byte and reopen (cut) a file in mid-body.
+  return exchange.response->GetTransferred() == 0;
+}
 
-    const bool named = !exchange.proxy.empty() || !exchange.proxyBypass.empty();
-    const std::u16string proxy = Utf8ToUtf16(exchange.proxy);
-    const std::u16string bypass = Utf8ToUtf16(exchange.proxyBypass);
-    session = WinHttpOpen(u"", named ? WINHTTP_ACCESS_TYPE_NAMED_PROXY : WINHTTP_ACCESS_TYPE_NO_PROXY,
-                          named ? proxy.c_str() : nullptr, named ? bypass.c_str() : nullptr, 0);
-    if (session == nullptr) return false;
-    DWORD protocols = exchange.options->GetSecureProtocols();
-    if (!WinHttpSetOption(session, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols)) return false;
-    DWORD policy = exchange.options->GetRedirectPolicy();
-    if (!WinHttpSetOption(session, WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy)) return false;
+bool Win32HttpRequestImpl::OpenSession(const Exchange& exchange, SendHandles& handles) {
+  const bool named = !exchange.proxy.empty() || !exchange.proxyBypass.empty();
+  const std::u16string proxy = Utf8ToUtf16(exchange.proxy);
+  const std::u16string bypass = Utf8ToUtf16(exchange.proxyBypass);
+  handles.session = WinHttpOpen(u"", named ? WINHTTP_ACCESS_TYPE_NAMED_PROXY : WINHTTP_ACCESS_TYPE_NO_PROXY,
+                                named ? proxy.c_str() : nullptr, named ? bypass.c_str() : nullptr, 0);
+  if (handles.session == nullptr) return false;
+  DWORD protocols = exchange.options->GetSecureProtocols();
+  if (!WinHttpSetOption(handles.session, WINHTTP_OPTION_SECURE_PROTOCOLS, &protocols, sizeof protocols)) return false;
+  DWORD policy = exchange.options->GetRedirectPolicy();
+  return WinHttpSetOption(handles.session, WINHTTP_OPTION_REDIRECT_POLICY, &policy, sizeof policy) != FALSE;
+}
 
-    const std::u16string url = Utf8ToUtf16(exchange.url);
-    URL_COMPONENTS parts{};
-    parts.dwStructSize = sizeof parts;
-    parts.dwHostNameLength = static_cast<DWORD>(-1);
-    parts.dwUrlPathLength = static_cast<DWORD>(-1);
-    if (url.empty() || !WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts)) return false;
-    if (parts.lpszHostName == nullptr || parts.dwHostNameLength == 0) return false;
-    const std::u16string host(parts.lpszHostName, parts.dwHostNameLength);
-    // The port written in the URL (cracking gives 443 or 80 when none is).
-    connection = WinHttpConnect(session, host.c_str(), parts.nPort, 0);
-    if (connection == nullptr) return false;
+// Cracks the URL, connects and opens the request handle, ready to send.
+bool Win32HttpRequestImpl::OpenRequest(const Exchange& exchange, SendHandles& handles) {
+  const std::u16string url = Utf8ToUtf16(exchange.url);
+  URL_COMPONENTS parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwHostNameLength = static_cast<DWORD>(-1);
+  parts.dwUrlPathLength = static_cast<DWORD>(-1);
+  if (url.empty() || !WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts)) return false;
+  if (parts.lpszHostName == nullptr || parts.dwHostNameLength == 0) return false;
+  const std::u16string host(parts.lpszHostName, parts.dwHostNameLength);
+  // The port written in the URL (cracking gives 443 or 80 when none is).
+  handles.connection = WinHttpConnect(handles.session, host.c_str(), parts.nPort, 0);
+  if (handles.connection == nullptr) return false;
 
-    std::u16string object(parts.lpszUrlPath, parts.dwUrlPathLength);
-    object = object.substr(0, object.find(u'#'));  // a fragment stays with the client
-    const std::u16string method = Utf8ToUtf16(exchange.method);
-    const DWORD flags = kOpenRequestFlags | (parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
-    request = WinHttpOpenRequest(connection, method.c_str(), object.c_str(), nullptr, nullptr, nullptr, flags);
-    if (request == nullptr) return false;
-    {
-      auto lock = Lock();
-      requestHandle_ = request;
-    }
-    if (IsCancelled()) return false;
+  std::u16string object(parts.lpszUrlPath, parts.dwUrlPathLength);
+  object = object.substr(0, object.find(u'#'));  // a fragment stays with the client
+  const std::u16string method = Utf8ToUtf16(exchange.method);
+  const DWORD flags = kOpenRequestFlags | (parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
+  const HINTERNET request =
+      WinHttpOpenRequest(handles.connection, method.c_str(), object.c_str(), nullptr, nullptr, nullptr, flags);
+  if (request == nullptr) return false;
+  handles.SetRequest(request);
+  if (IsCancelled()) return false;  // a Cancel before the handle was there only set the flag
 
-    const int timeout = TimeoutMilliseconds(exchange.timeout);
-    if (timeout > 0 && !WinHttpSetTimeouts(request, 0, kConnectTimeoutMs, timeout, timeout)) return false;
+  const int timeout = TimeoutMilliseconds(exchange.timeout);
+  return timeout <= 0 || WinHttpSetTimeouts(request, 0, kConnectTimeoutMs, timeout, timeout);
+}
 
-    if (!exchange.headers.empty()) {
-      std::string block;
-      for (const auto& header : exchange.headers) {
-        if (!block.empty()) block += "\r\n";
-        block += header.first + ": " + header.second;
-      }
-      const std::u16string wide = Utf8ToUtf16(block);
-      if (!WinHttpAddRequestHeaders(request, wide.c_str(), static_cast<DWORD>(wide.size()), WINHTTP_ADDREQ_FLAG_ADD))
-        return false;
-    }
-
-    const std::uint64_t total = exchange.body ? exchange.body->GetTotal() : 0;
-    DWORD totalArgument = 0;
-    if (total > 0) {
-      const std::u16string line = Utf8ToUtf16(std::string(kHttpHeaderContentLength) + ": " + std::to_string(total));
-      if (!WinHttpAddRequestHeaders(request, line.c_str(), static_cast<DWORD>(line.size()), WINHTTP_ADDREQ_FLAG_ADD))
-        return false;
-      if (total <= 0xFFFFFFFFu) {
-        totalArgument = static_cast<DWORD>(total);
-      } else if (!IsWindowsVistaOrLater()) {
-        SetLastError(kErrorNotSupported);
-        return false;
-      }
-    }
-
-    NotifySendRequest();
-    if (!WinHttpSendRequest(request, nullptr, 0, nullptr, 0, totalArgument, 0)) return false;
-
-    const std::uint32_t chunk = std::max(exchange.options->GetBufferSize(), kMinimumChunkSize);
-    if (total > 0) {
-      std::vector<char> buffer(chunk);
-      std::uint64_t uploaded = 0;
-      for (;;) {
-        ULONG count = 0;
-        if (exchange.body->Read(buffer.data(), chunk, &count) == E_ABORT) return false;
-        if (count == 0) break;
-        DWORD written = 0;
-        if (!WinHttpWriteData(request, buffer.data(), count, &written)) return false;
-        uploaded += count;
-      }
-      // A source that ends early (or was used up by an earlier send), or
-      // fails, must not pass for the whole body it announced.
-      if (uploaded < total || exchange.body->Failed()) {
-        SetLastError(0);
-        return false;
-      }
-    }
-
-    if (!WinHttpReceiveResponse(request, nullptr)) return false;
-    DWORD status = 0xFFFFFFFF;
-    DWORD statusSize = sizeof status;
-    if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, nullptr, &status,
-                             &statusSize, nullptr)) {
+// Adds the caller's headers and the body's length, then sends the request head.
+bool Win32HttpRequestImpl::SendRequest(const Exchange& exchange, HINTERNET request) {
+  if (!exchange.headers.empty() && !AddHeaderLines(request, HeaderBlock(exchange.headers))) return false;
+  const std::uint64_t total = exchange.body ? exchange.body->GetTotal() : 0;
+  DWORD totalArgument = 0;
+  if (total > 0) {
+    if (!AddHeaderLines(request, std::string(kHttpHeaderContentLength) + ": " + std::to_string(total))) return false;
+    if (total <= 0xFFFFFFFFu) {
+      totalArgument = static_cast<DWORD>(total);
+    } else if (!IsWindowsVistaOrLater()) {
+      SetLastError(kErrorNotSupported);
       return false;
     }
-    auto headers = boost::make_shared<HttpHeaderMap>();
-    if (!ParseResponseHeaders(request, *headers)) return false;
-    const std::string finalUrl = QueryFinalUrl(request);
-    exchange.made = boost::make_shared<Win32HttpResponseImpl>(status, finalUrl, headers);
-    SetResponse(exchange.made);
-
-    // A chunked body overrides a Content-Length beside it; counting to that
-    // length would close the sink and reopen (empty) it in mid-body.
-    exchange.response->SetTotal(headers->count(kHeaderTransferEncoding) != 0 ? 0 : QueryContentLength(request));
-    std::vector<char> buffer(chunk);
-    for (;;) {
-      DWORD available = 0;
-      if (!WinHttpQueryDataAvailable(request, &available)) return false;
-      if (available == 0) {
-        // Closing flushes a response file: bytes that cannot be stored fail the send.
-        exchange.response->EndTransfer();
-        if (!exchange.response->Failed()) return true;
-        SetLastError(0);
-        return false;
-      }
-      while (available > 0) {
-        DWORD read = 0;
-        if (!WinHttpReadData(request, buffer.data(), std::min<DWORD>(chunk, available), &read)) return false;
-        if (read == 0) {
-          SetLastError(0);
-          return false;
-        }
-        if (exchange.response->Write(buffer.data(), read, nullptr) == E_ABORT) return false;
-        if (exchange.response->Failed()) {
-          SetLastError(0);
-          return false;  // the sink cannot take the bytes, or the memory cap was passed
-        }
-        available -= read;
-      }
-    }
-  };
-  exchange.succeeded = run();
-  if (!exchange.succeeded) exchange.error = GetLastError();
-
-  {
-    auto lock = Lock();
-    if (requestHandle_ != request) request = nullptr;  // Cancel closed it already
-    requestHandle_ = nullptr;
   }
-  CloseIfOpen(request);
-  CloseIfOpen(connection);
-  CloseIfOpen(session);
-  if (!IsCancelled()) NotifyRequestComplete();
+  NotifySendRequest();
+  return WinHttpSendRequest(request, nullptr, 0, nullptr, 0, totalArgument, 0) != FALSE;
+}
+
+bool Win32HttpRequestImpl::UploadBody(const Exchange& exchange, HINTERNET request) {
+  const std::uint64_t total = exchange.body ? exchange.body->GetTotal() : 0;
+  if (total == 0) return true;
+  const std::uint32_t chunk = std::max(exchange.options->GetBufferSize(), kMinimumChunkSize);
+  std::vector<char> buffer(chunk);
+  std::uint64_t uploaded = 0;
+  for (;;) {
+    ULONG count = 0;
+    if (exchange.body->Read(buffer.data(), chunk, &count) == E_ABORT) return false;
+    if (count == 0) break;
+    DWORD written = 0;
+    if (!WinHttpWriteData(request, buffer.data(), count, &written)) return false;
+    uploaded += count;
+  }
+  // A source that ends early (or was used up by an earlier send), or fails,
+  // must not pass for the whole body it announced.
+  if (uploaded < total || exchange.body->Failed()) return FailWithoutError();
+  return true;
+}
+
+// Waits for the answer, hands the response (status, headers, final URL) to
+// the listener before any body byte is read, and learns the body's size.
+bool Win32HttpRequestImpl::ReceiveResponse(Exchange& exchange, HINTERNET request) {
+  if (!WinHttpReceiveResponse(request, nullptr)) return false;
+  DWORD status = 0xFFFFFFFF;
+  DWORD statusSize = sizeof status;
+  if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, nullptr, &status,
+                           &statusSize, nullptr)) {
+    return false;
+  }
+  auto headers = boost::make_shared<HttpHeaderMap>();
+  if (!ParseResponseHeaders(request, *headers)) return false;
+  exchange.made = boost::make_shared<Win32HttpResponseImpl>(status, QueryFinalUrl(request), headers);
+  SetResponse(exchange.made);
+  // A chunked body overrides a Content-Length beside it; counting to that
+  // length would close the sink in mid-body.
+  exchange.expected = headers->count(kHeaderTransferEncoding) != 0 ? 0 : QueryContentLength(request);
+  return true;
+}
+
+bool Win32HttpRequestImpl::DownloadBody(const Exchange& exchange, HINTERNET request) {
+  HttpStream& sink = *exchange.response.get();
+  sink.SetTotal(exchange.expected);
+  const std::uint32_t chunk = std::max(exchange.options->GetBufferSize(), kMinimumChunkSize);
+  std::vector<char> buffer(chunk);
+  for (;;) {
+    DWORD available = 0;
+    if (!WinHttpQueryDataAvailable(request, &available)) return false;
+    if (available == 0) {
+      // Closing flushes a response file: bytes that cannot be stored fail the send.
+      sink.EndTransfer();
+      return sink.Failed() ? FailWithoutError() : true;
+    }
+    while (available > 0) {
+      DWORD read = 0;
+      if (!WinHttpReadData(request, buffer.data(), std::min<DWORD>(chunk, available), &read)) return false;
+      if (read == 0) return FailWithoutError();
+      if (sink.Write(buffer.data(), read, nullptr) == E_ABORT) return false;
+      // The sink cannot take the bytes, or the memory cap was passed.
+      if (sink.Failed()) return FailWithoutError();
+      available -= read;
+    }
+  }
 }
 
 }  // namespace network

@@ -27,8 +27,11 @@ class Win32HttpRequestImpl : public HttpRequestImpl {
   // read, a body that ends before its announced length, a response file that
   // cannot be written (to its last flushed byte), a caller's response stream
   // that takes fewer bytes than given, a response file or stream that served
-  // an earlier send and was not set again, and a response body in memory above
-  // kMaxResponseBodyInMemory all fail the send with kHttpResultFailed.
+  // an earlier send and was not set again, a response body in memory above
+  // kMaxResponseBodyInMemory, and a response whose body framing cannot be
+  // trusted (Content-Length copies that differ or are not plain digits, a
+  // transfer coding other than chunked) all fail the send with
+  // kHttpResultFailed.
   HttpResult Send() override;
   void Cancel() override;
 
@@ -44,7 +47,18 @@ class Win32HttpRequestImpl : public HttpRequestImpl {
   Win32HttpRequestImpl() = default;
 
   struct Exchange;
+  class SendHandles;
+  // The exchange, then the clean-up and the completion notice.
   void PerformRequest(Exchange& exchange);
+  // The steps of the exchange, in order. Each returns false with the last
+  // error set (0 when the failure has no WinHTTP error of its own).
+  static bool CheckRequest(const Exchange& exchange);
+  bool OpenSession(const Exchange& exchange, SendHandles& handles);
+  bool OpenRequest(const Exchange& exchange, SendHandles& handles);
+  bool SendRequest(const Exchange& exchange, HINTERNET request);
+  bool UploadBody(const Exchange& exchange, HINTERNET request);
+  bool ReceiveResponse(Exchange& exchange, HINTERNET request);
+  bool DownloadBody(const Exchange& exchange, HINTERNET request);
   void InstallStream(HttpStream* stream, HttpStream*& field);
 
   HttpStream* bodyStream_ = nullptr;      // one reference held, or null

@@ -29,7 +29,12 @@ class TransportTest : public ::testing::Test {
     delete server_;
     server_ = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(server_->Running()) << "the loopback server did not start"; }
+  void SetUp() override {
+    ASSERT_TRUE(server_->Running()) << "the loopback server did not start";
+    openHandles_ = WinHttpStandInOpenHandles();
+  }
+  // Whatever path a send took, it closed every handle it opened.
+  void TearDown() override { EXPECT_EQ(WinHttpStandInOpenHandles(), openHandles_); }
 
   // A request to url with a recording listener and a 10 s time-out.
   boost::shared_ptr<HttpRequest> Make(const std::string& url, const std::string& method = kHttpMethodGet) {
@@ -51,6 +56,7 @@ class TransportTest : public ::testing::Test {
 
   static LoopbackServer* server_;
   boost::shared_ptr<RecordingListener> listener_;
+  std::size_t openHandles_ = 0;
 };
 
 LoopbackServer* TransportTest::server_ = nullptr;
@@ -260,6 +266,89 @@ TEST_F(TransportTest, CrossOriginRedirectDropsCredentials) {
     EXPECT_NE(echoed.find("X-Other: kept"), std::string::npos) << echoed;
     EXPECT_EQ(echoed.find("Authorization: Bearer token") != std::string::npos, c.keepsCredentials) << echoed;
     EXPECT_EQ(echoed.find("X-API-Key: ") != std::string::npos, c.keepsCredentials) << echoed;
+  }
+}
+
+// Answers that would pass a wrong body off as good or lead the caller's
+// credentials elsewhere, beside answers that must keep working. Each is taken
+// into memory and into a response file.
+TEST_F(TransportTest, HostileAnswers) {
+  const std::string port = std::to_string(server_->HttpPort());
+  const std::string other = "localhost:" + port;  // another origin: another host
+  const std::vector<std::string> credentials = {"Authorization", "Cookie", "X-API-Key", "Basic", "secret", "@"};
+  const std::vector<std::string> sameOrigin = {"Authorization: Bearer token", "Proxy-Authorization: Basic cA==",
+                                               "X-API-Key: key", "Cookie: session=1", "X-Other: kept"};
+  struct Case {
+    std::string what;
+    std::string path;
+    HttpResult result;
+    const char* body;                 // the whole body of a good answer, or null for an echo
+    std::vector<std::string> has;     // in the body
+    std::vector<std::string> hasNot;  // neither in the body nor in the response's URL
+    double timeout = 10;
+  };
+  const Case cases[] = {
+      {"two lengths", "/answer?cl=5&cl=20&body=hello_and_fifteen_mo", kHttpResultFailed, nullptr, {}, {}},
+      {"two lengths, the longer first", "/answer?cl=20&cl=5&body=hello_and_fifteen_mo", kHttpResultFailed, nullptr, {}, {}},
+      {"equal lengths", "/answer?cl=5&cl=5", 200, "hello", {}, {}},
+      {"a length with spaces around it", "/answer?cl=+5+", 200, "hello", {}, {}},
+      {"hexadecimal length", "/answer?cl=0x5", kHttpResultFailed, nullptr, {}, {}},
+      {"signed length", "/answer?cl=%2B5", kHttpResultFailed, nullptr, {}, {}},
+      {"empty length", "/answer?cl=", kHttpResultFailed, nullptr, {}, {}},
+      {"a list of lengths", "/answer?cl=5,5", kHttpResultFailed, nullptr, {}, {}},
+      {"length past 64 bits", "/answer?cl=99999999999999999999999", kHttpResultFailed, nullptr, {}, {}},
+      {"gzip, then chunked", "/answer?te=gzip,chunked", kHttpResultFailed, nullptr, {}, {}},
+      {"gzip alone", "/answer?te=gzip", kHttpResultFailed, nullptr, {}, {}},
+      {"deflate alone", "/answer?te=deflate", kHttpResultFailed, nullptr, {}, {}},
+      {"chunked twice", "/answer?te=chunked,chunked", kHttpResultFailed, nullptr, {}, {}},
+      {"chunked", "/answer?te=chunked", 200, "hello", {}, {}},
+      {"chunked beside a length", "/answer?te=chunked&cl=2", 200, "hello", {}, {}},
+      {"a broken chunk is a broken connection", "/answer?te=chunked&raw&body=zz%0D%0Ahello%0D%0A0%0D%0A%0D%0A",
+       kHttpResultTimeout, nullptr, {}, {}},
+      {"time-outs are per wait: 2 s of bytes 0.4 s apart", "/answer?cl=5&drip=0.4", 200, "hello", {}, {}, 1},
+      {"redirect to another origin", "/redirect?to=http://" + other + "/echo", 200, nullptr,
+       {"GET /echo HTTP/1.1\r\n", "X-Other: kept"}, credentials},
+      {"user information in a redirect to another origin", "/redirect?to=http://u:secret@" + other + "/echo", 200,
+       nullptr, {"GET /echo HTTP/1.1\r\n", "X-Other: kept"}, credentials},
+      {"a user name in a redirect to another origin", "/redirect?to=http://u@" + other + "/echo", 200, nullptr,
+       {"X-Other: kept"}, credentials},
+      {"user information in a redirect to the same origin", "/redirect?to=http://u:secret@127.0.0.1:" + port + "/echo",
+       200, nullptr, sameOrigin, {"secret", "@"}},
+      {"redirect to the same origin", "/redirect?to=/echo", 200, nullptr, sameOrigin, {}},
+  };
+  const std::string path = server_->Folder() + "/answer.bin";
+  for (const auto& c : cases) {
+    for (bool toFile : {false, true}) {
+      const std::string what = c.what + (toFile ? ", to a file" : ", in memory");
+      std::remove(path.c_str());
+      auto request = Make(server_->Http(c.path));
+      request->GetOptions()->SetTimeout(c.timeout);
+      request->SetHeader(kHttpHeaderAuthorization, std::string(kHttpAuthorizationBearer) + "token");
+      request->SetHeader("Proxy-Authorization", "Basic cA==");
+      request->SetHeader("X-API-Key", "key");
+      request->SetHeader("Cookie", "session=1");
+      request->SetHeader("X-Other", "kept");
+      if (toFile) request->SetResponseFile(path);
+      EXPECT_EQ(request->Send(), c.result) << what;
+      auto response = request->GetResponse();
+      const std::string body = toFile ? ReadFile(path) : response ? response->GetBody() : "";
+      const std::string url = response ? response->GetUrl() : "";
+      if (c.result >= kHttpResultFailed) {
+        EXPECT_EQ(body, "") << what << ": nothing passes for a body";
+        if (response) {
+          EXPECT_EQ(response->GetStatus(), c.result) << what;
+        }
+        continue;
+      }
+      if (c.body != nullptr) {
+        EXPECT_EQ(body, c.body) << what;
+      }
+      for (const auto& text : c.has) EXPECT_NE(body.find(text), std::string::npos) << what << ": " << text << "\n" << body;
+      for (const auto& text : c.hasNot) {
+        EXPECT_EQ(body.find(text), std::string::npos) << what << ": " << text << "\n" << body;
+        EXPECT_EQ(url.find(text), std::string::npos) << what << ": " << text << " in " << url;
+      }
+    }
   }
 }
 

@@ -19,6 +19,12 @@ Routes (query parameters in brackets):
   /bytes[n]          n bytes (0..255 repeating) with Content-Length
   /slow              1000 bytes, then a byte every 100 ms, for 20 s
   /gzip              "compressed body" gzip-coded, with Content-Encoding: gzip
+  /answer[cl,te,body,raw,drip]
+                     answers 200 with body (default "hello") framed as asked: a
+                     Content-Length line for each cl as written; with te, a
+                     Transfer-Encoding line of te and the body coded by each of
+                     its codings in turn (gzip, deflate, chunked), or sent as
+                     written with raw; drip: seconds between body bytes
 """
 import os
 import socket
@@ -28,6 +34,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import zlib
 
 LIFETIME_SECONDS = 600
 SILENT_SECONDS = 20
@@ -65,6 +72,33 @@ def respond(conn, status, body=b"", headers=()):
         lines.append("Content-Length: %d" % len(body))
     lines.append("Connection: close")
     conn.sendall(("\r\n".join(lines) + "\r\n\r\n").encode() + body)
+
+
+def chunked(body):
+    pieces = [body[i:i + 3] for i in range(0, len(body), 3)]
+    return b"".join(b"%x\r\n%s\r\n" % (len(p), p) for p in pieces) + b"0\r\n\r\n"
+
+
+CODINGS = {"gzip": gzip.compress, "deflate": zlib.compress, "chunked": chunked}
+
+
+def answer(conn, query):
+    body = query.get("body", ["hello"])[0].encode()
+    lines = ["HTTP/1.1 200 Test"] + ["Content-Length: %s" % value for value in query.get("cl", [])]
+    if "te" in query:
+        lines.append("Transfer-Encoding: %s" % query["te"][0])
+        if "raw" not in query:
+            for coding in query["te"][0].split(","):
+                body = CODINGS.get(coding.strip(), bytes)(body)
+    lines.append("Connection: close")
+    conn.sendall(("\r\n".join(lines) + "\r\n\r\n").encode())
+    drip = float(query.get("drip", ["0"])[0])
+    if drip <= 0:
+        conn.sendall(body)
+        return
+    for i in range(len(body)):
+        conn.sendall(body[i:i + 1])
+        time.sleep(drip)
 
 
 def handle(conn):
@@ -108,6 +142,8 @@ def handle(conn):
             respond(conn, 302, b"again", [("Location", "/loop")])
         elif path == "/gzip":
             respond(conn, 200, gzip.compress(b"compressed body"), [("Content-Encoding", "gzip")])
+        elif path == "/answer":
+            answer(conn, urllib.parse.parse_qs(url.query, keep_blank_values=True))
         elif path == "/bytes":
             n = int(query.get("n", "0"))
             conn.sendall(b"HTTP/1.1 200 Test\r\nContent-Length: %d\r\nConnection: close\r\n\r\n" % n)

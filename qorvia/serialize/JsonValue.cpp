@@ -308,6 +308,9 @@ class IStreamAdapter {
 
   std::size_t Tell() const { return source_.Offset(position_); }
 
+  // The reader stops at any NUL; only the one that ends the text is the end.
+  bool AtEnd() { return *position_ == '\0' && !Advance(); }
+
   // Output side of the stream concept; never used by the reader.
   Ch* PutBegin() { return nullptr; }
   void Put(Ch) {}
@@ -421,9 +424,15 @@ bool JsonValue::Parse(JsonValue& out, std::istream& in, JsonParseError& error, s
   try {
     // Iterative: a deeply nested text cannot exhaust the call stack.
     const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
-    if (!result.IsError()) return true;
-    error.position = start + static_cast<std::streamoff>(result.Offset());
-    error.message = rapidjson::GetParseError_En(result.Code());
+    if (result.IsError()) {
+      error.position = start + static_cast<std::streamoff>(result.Offset());
+      error.message = rapidjson::GetParseError_En(result.Code());
+      return false;
+    }
+    if (stream.AtEnd()) return true;
+    // A NUL character in the text after the root: not white space.
+    error.position = start + static_cast<std::streamoff>(stream.Tell());
+    error.message = rapidjson::GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular);
   } catch (const qorvia::Exception& e) {
     error.position = start + static_cast<std::streamoff>(stream.Tell());
     error.message = e.what();

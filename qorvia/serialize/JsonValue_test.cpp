@@ -142,6 +142,7 @@ TEST(JsonValueParse, PositionsInLongTextsAndAtNulCharacters) {
   std::string longList = "[";
   for (int i = 0; i < 40000; ++i) longList += "1,";
   const long comma = static_cast<long>(longList.size()) - 1;
+  const char* const kNotSingular = "The document root must not be followed by other values.";
   struct Case {
     std::string input;
     bool parsed;
@@ -155,7 +156,12 @@ TEST(JsonValueParse, PositionsInLongTextsAndAtNulCharacters) {
       {"[\"" + std::string(70000, 'a') + "\n\"]", false, 0, "Invalid escape character in string.", 70002},
       {std::string("[1,\0 2]", 7), false, 0, "Invalid value.", 3},
       {std::string("[\"a\0\"]", 6), false, 0, "Missing a closing quotation mark in string.", 3},
-      {std::string("{}\0 x", 5), true, 0, "", 0},  // the reader ends the text at a NUL
+      // Only white space may follow the root, and a NUL is not white space.
+      {std::string("{}\0 x", 5), false, 0, kNotSingular, 2},
+      {std::string("[1]\0garbage", 11), false, 0, kNotSingular, 3},
+      {std::string("[1] \0", 5), false, 0, kNotSingular, 4},
+      {"[1]" + std::string(40000, ' ') + std::string("\0x", 2), false, 0, kNotSingular, 40003},
+      {"[1]" + std::string(40000, ' '), true, 0, "", 0},
   };
   for (const auto& c : cases) {
     JsonValue value;

@@ -1,24 +1,52 @@
 #include "host/app/core/ResourceFile.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 #include "host/app/core/HostIdNames.h"
+#include "host/app/core/ResourceJson.h"
 #include "host/sdk/HostText.h"
 #include "host/sdk/NxString.h"
 
 namespace {
 
 using rapidjson::Value;
+
+std::string Hex(uint32 v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", v);
+  return text;
+}
+
+// The number a string id spells: decimal digits without a leading zero, or
+// 0x and hexadecimal digits. Nothing else, not even white space or a sign.
+enum class IdText { kNumber, kTooLarge, kNotANumber };
+
+IdText ParseIdText(const std::string& text, uint32* out) {
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::string digits = text.substr(hex ? 2 : 0);
+  const auto isDigit = [hex](char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return (c >= '0' && c <= '9') || (hex && lower >= 'a' && lower <= 'f');
+  };
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) return IdText::kNotANumber;
+  if (!hex && digits.size() > 1 && digits[0] == '0') return IdText::kNotANumber;  // "010": neither octal nor decimal
+  const std::size_t significant = digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+  if (significant > (hex ? 8u : 10u)) return IdText::kTooLarge;
+  const unsigned long long value = std::stoull(digits, nullptr, hex ? 16 : 10);
+  if (value > 0xFFFFFFFFull) return IdText::kTooLarge;
+  *out = static_cast<uint32>(value);
+  return IdText::kNumber;
+}
 
 // Reads one file; every problem is collected into errors with its place.
 class Reader {
@@ -35,24 +63,31 @@ class Reader {
       *out = v.GetUint();
       return true;
     }
+    if (v.IsNumber()) {
+      if (v.IsInt64()) return Fail(where, "the number " + std::to_string(v.GetInt64()) + " is outside 32 bits");
+      if (v.IsUint64()) return Fail(where, "the number " + std::to_string(v.GetUint64()) + " is outside 32 bits");
+      const double d = v.GetDouble();
+      if (d == std::floor(d) && (d < 0 || d > 4294967295.0)) return Fail(where, "the number is outside 32 bits");
+      return Fail(where, "an id must be written as a whole number");
+    }
     if (!v.IsString()) return Fail(where, "an id must be a number or a string");
-    const std::string text = v.GetString();
+    const std::string text(v.GetString(), v.GetStringLength());
     if (auto named = HostIdByName(text)) {
       *out = *named;
       return true;
     }
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(text.c_str(), &end, 0);
-    if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0 || n > 0xFFFFFFFFull)
-      return Fail(where, "\"" + text + "\" is neither a 32-bit number nor a host id name");
-    *out = static_cast<uint32>(n);
-    return true;
+    switch (ParseIdText(text, out)) {
+      case IdText::kNumber: return true;
+      case IdText::kTooLarge: return Fail(where, "\"" + text + "\" is outside 32 bits");
+      case IdText::kNotANumber: break;
+    }
+    return Fail(where, "\"" + text + "\" is neither a decimal or 0x-hexadecimal number nor a host id name");
   }
 
   bool Interfaces(const Value& v, const std::string& where, std::vector<InterfaceEntry>* out) {
     if (!v.IsArray()) return Fail(where, "\"interfaces\" must be a list of [iid, implementation] pairs");
     bool ok = true;
+    std::unordered_set<uint32> listed;
     for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
       const std::string at = where + "[" + std::to_string(i) + "]";
       const Value& pair = v[i];
@@ -61,11 +96,14 @@ class Reader {
         ok = Fail(at, "expected [iid, implementation]");
         continue;
       }
-      if (Id(pair[0], at, &iid) && Id(pair[1], at, &impl)) {
-        if (iid == 0 || impl == 0) ok = Fail(at, "ids must not be 0");
-        else out->push_back({NxIID(iid), ImplementationID(impl)});
-      } else {
+      if (!Id(pair[0], at, &iid) || !Id(pair[1], at, &impl)) {
         ok = false;
+      } else if (iid == 0 || impl == 0) {
+        ok = Fail(at, "ids must not be 0");
+      } else if (!listed.insert(iid).second) {
+        ok = Fail(at, "interface " + Hex(iid) + " is listed twice");
+      } else {
+        out->push_back({NxIID(iid), ImplementationID(impl)});
       }
     }
     return ok;
@@ -84,9 +122,11 @@ class Reader {
   // Parses into file; false leaves file partly filled (the caller drops it).
   bool Read(const std::string& text, ResourceFile* file) {
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError())
-      return Fail("offset " + std::to_string(doc.GetErrorOffset()), rapidjson::GetParseError_En(doc.GetParseError()));
+    std::string problem;
+    if (!ResourceJson::Parse(text, &doc, &problem)) {
+      fErrors.push_back(fFile + ": " + problem);
+      return false;
+    }
     if (!doc.IsObject()) return Fail("top", "the file must hold one object");
     bool ok = Keys(doc, "top", {"plugin", "classes", "addins", "translations", "layouts"});
     if (doc.HasMember("plugin")) ok = Plugin(doc["plugin"], file) && ok;
@@ -134,6 +174,7 @@ class Reader {
       def.id = ClassID(id);
       def.parent = ClassID(parent);
       file->classes.push_back(def);
+      file->classPlaces.push_back(fFile + ": " + at);
     }
     return ok;
   }
@@ -177,6 +218,7 @@ class Reader {
   bool Layouts(const Value& v, ResourceFile* file) {
     if (!v.IsObject()) return Fail("layouts", "must be an object of name: layout");
     for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+      // Recursive, but ResourceJson bounds the depth.
       rapidjson::StringBuffer buffer;
       rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
       it->value.Accept(writer);
@@ -198,20 +240,39 @@ void ResourceFile::Merge(const std::string& name, const std::string& text) {
   files.push_back(name);
   if (!part.pluginName.empty()) {
     if (!pluginName.empty() && pluginName != part.pluginName)
-      errors.push_back(name + ": plugin.name \"" + part.pluginName + "\" differs from \"" + pluginName + "\"");
+      errors.push_back(name + ": plugin.name: \"" + part.pluginName + "\" differs from \"" + pluginName +
+                       "\" given by " + fPluginNameFile);
     pluginName = part.pluginName;
+    fPluginNameFile = name;
   }
-  if (part.pluginId != 0) pluginId = part.pluginId;
-  classes.insert(classes.end(), part.classes.begin(), part.classes.end());
+  if (part.pluginId != 0) {
+    if (pluginId != 0 && pluginId != part.pluginId)
+      errors.push_back(name + ": plugin.id: " + Hex(part.pluginId) + " differs from " + Hex(pluginId) +
+                       " given by " + fPluginIdFile);
+    pluginId = part.pluginId;
+    fPluginIdFile = name;
+  }
+  for (std::size_t i = 0; i < part.classes.size(); ++i) {
+    const uint32 id = part.classes[i].id.Get();
+    const auto [known, added] = fClassIndex.emplace(id, classes.size());
+    if (!added) {
+      errors.push_back(part.classPlaces[i] + ".id: class " + Hex(id) + " is defined by " +
+                       classPlaces[known->second] + " too");
+      continue;
+    }
+    classes.push_back(part.classes[i]);
+    classPlaces.push_back(part.classPlaces[i]);
+  }
   addIns.insert(addIns.end(), part.addIns.begin(), part.addIns.end());
   for (auto& [key, text16] : part.translations) {
-    if (std::any_of(translations.begin(), translations.end(), [&](const auto& t) { return t.first == key; }))
-      errors.push_back(name + ": translations." + key + ": given by an earlier file too");
-    else
-      translations.emplace_back(key, text16);
+    const auto [earlier, added] = fTranslationFiles.emplace(key, name);
+    if (added) translations.emplace_back(key, std::move(text16));
+    else errors.push_back(name + ": translations." + key + ": given by " + earlier->second + " too");
   }
   for (auto& [key, layout] : part.layouts) {
-    if (!layouts.emplace(key, layout).second) errors.push_back(name + ": layouts." + key + ": given by an earlier file too");
+    const auto [earlier, added] = fLayoutFiles.emplace(key, name);
+    if (added) layouts.emplace(key, std::move(layout));
+    else errors.push_back(name + ": layouts." + key + ": given by " + earlier->second + " too");
   }
 }
 
@@ -245,8 +306,17 @@ ResourceFile ResourceFile::ReadFolder(const std::string& folder) {
   return result;
 }
 
-void ResourceFile::Apply() const {
-  for (const ClassDefinition& def : classes) ClassTable::Define(def);
+std::vector<std::string> ResourceFile::Apply() const {
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    if (ClassTable::IsDefined(classes[i].id)) {
+      problems.push_back(classPlaces[i] + ".id: class " + Hex(classes[i].id.Get()) +
+                         " is defined already (by the host or another plug-in)");
+      continue;
+    }
+    ClassTable::Define(classes[i]);
+  }
   for (const auto& [target, entry] : addIns) ClassTable::AddIn(target, entry);
   for (const auto& [key, text] : translations) TranslationTable::Set(key, text);
+  return problems;
 }

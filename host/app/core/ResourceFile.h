@@ -5,13 +5,18 @@
 //   "addins":       [{"class": id, "interfaces": [[iid, impl], ...]}]   (on classes of others)
 //   "translations": {key: text}
 //   "layouts":      {name: any JSON}   (kept as JSON text for the widgets that read it)
-// An id is a number, a string holding a number ("0xBA01", "47617") or a host
-// id name ("kSubjectImpl"). Anything else is reported with the file and the
-// place; a file with an error adds nothing.
+// An id is a number, a string holding a decimal or 0x-hexadecimal number
+// ("47617", "0xBA01") or a host id name ("kSubjectImpl"); it fits in 32 bits.
+// The text follows the rules of ResourceJson (depth, repeated keys, NUL).
+// Anything else, and anything given twice (a class id, a plug-in id, a
+// translation, a layout), is reported with the file and the place (both
+// files for a repeat across files); a file with an error adds nothing.
+// Main thread.
 #pragma once
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,7 @@ struct ResourceFile {
   std::string pluginName;
   uint32 pluginId = 0;
   std::vector<ClassDefinition> classes;
+  std::vector<std::string> classPlaces;  // beside classes: "file: classes[i]"
   std::vector<std::pair<ClassID, InterfaceEntry>> addIns;
   std::vector<std::pair<std::string, std::u16string>> translations;
   std::map<std::string, std::string> layouts;
@@ -32,6 +38,15 @@ struct ResourceFile {
   static ResourceFile ReadFolder(const std::string& folder);
   // Merges one file's text (name is for messages).
   void Merge(const std::string& name, const std::string& text);
-  // Hands the classes, add-ins and translations to the process's tables.
-  void Apply() const;
+  // Hands the classes, add-ins and translations to the process's tables;
+  // answers the problems found there (a class the process has already).
+  std::vector<std::string> Apply() const;
+
+ private:
+  // Which file gave what, for the messages about repeats.
+  std::string fPluginNameFile;
+  std::string fPluginIdFile;
+  std::unordered_map<uint32, std::size_t> fClassIndex;  // class id -> index in classes
+  std::unordered_map<std::string, std::string> fTranslationFiles;
+  std::unordered_map<std::string, std::string> fLayoutFiles;
 };

@@ -182,7 +182,9 @@ TEST(StandInHost, StartUpProblemsAreReportedAndUndone) {
   const Case cases[] = {
       {"missing module", {"/nonexistent/libmodule.so"}, "cannot be loaded"},
       {"not a plug-in", {"libm.so.6"}, "does not export"},
-      {"the same module twice", {TEST_MODULE_PATH, TEST_MODULE_PATH}, "defined twice"},
+      {"the same module twice",
+       {TEST_MODULE_PATH, TEST_MODULE_PATH},
+       "testmodule.json: classes[0].id: class 0x7E000001 is defined already"},
   };
   for (const Case& c : cases) {
     {

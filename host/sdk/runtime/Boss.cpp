@@ -151,6 +151,12 @@ void Boss::Stream(INxStream* stream, bool data) {
     }
     return;
   }
+  // The whole image is read aside first: a load that fails changes nothing.
+  struct Section {
+    ImplementationID id;
+    std::vector<uint8> bytes;
+  };
+  std::vector<Section> sections;
   int32 count = 0;
   stream->XferInt32(count);
   if (count < 0) stream->SetBadData();
@@ -167,13 +173,33 @@ void Boss::Stream(INxStream* stream, bool data) {
       bytes.resize(at + piece);
       stream->XferBytes(bytes.data() + at, static_cast<uint32>(piece));
     }
-    if (!stream->IsGood()) break;
-    for (const Part& p : fParts) {
-      if (p.object && hookOf(p) && p.entry->id == id) {
-        MemoryStream section(std::move(bytes));
-        hookOf(p)(p.object, &section, id);
-        break;
+    sections.push_back({id, std::move(bytes)});
+  }
+  if (!stream->IsGood()) return;
+
+  // Each part's state before its first section, written through its own hook:
+  // a section its implementation cannot read puts every part back.
+  std::vector<std::pair<const Part*, std::vector<uint8>>> before;
+  for (Section& section : sections) {
+    auto part = std::find_if(fParts.begin(), fParts.end(), [&](const Part& p) {
+      return p.object && hookOf(p) && p.entry->id == section.id;
+    });
+    if (part == fParts.end()) continue;  // a section of an implementation this boss lacks
+    if (std::none_of(before.begin(), before.end(), [&](const auto& b) { return b.first == &*part; })) {
+      MemoryStream saved;
+      hookOf(*part)(part->object, &saved, section.id);
+      before.emplace_back(&*part, saved.GetBytes());
+    }
+    MemoryStream in(std::move(section.bytes));
+    hookOf(*part)(part->object, &in, section.id);
+    if (!in.IsGood()) {
+      // The section's size was there in full, so what it holds is bad.
+      stream->SetBadData();
+      for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        MemoryStream saved(std::move(it->second));
+        hookOf(*it->first)(it->first->object, &saved, it->first->entry->id);
       }
+      return;
     }
   }
 }
@@ -185,4 +211,61 @@ void Boss::ReadWriteData(INxStream* stream) { Stream(stream, true); }
 void Boss::ResetData() {
   for (const Part& p : fParts)
     if (p.object && p.entry->dataReset) p.entry->dataReset(p.object, nullptr);
+}
+
+bool Boss::RenewParts(const PluginID& kept) {
+  struct Saved {
+    std::size_t index;
+    std::vector<uint8> persistent;
+    std::vector<uint8> data;
+  };
+  auto write = [](const Part& p, ReadWriteImplementationFn hook) {
+    MemoryStream stream;
+    if (hook) hook(p.object, &stream, p.entry->id);
+    return stream.GetBytes();
+  };
+  std::vector<Saved> saved;
+  for (std::size_t i = 0; i < fParts.size(); ++i) {
+    const Part& p = fParts[i];
+    if (!p.object || p.entry->plugin == kept) continue;
+    saved.push_back({i, write(p, p.entry->readWrite), write(p, p.entry->dataReadWrite)});
+  }
+  for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+    Part& p = fParts[it->index];
+    INxUnknown* object = p.object;
+    // Parts destroyed later may ask for this one: it answers nil meanwhile.
+    p.object = nullptr;
+    p.entry->destroy(object);
+    ::operator delete(p.memory);
+    p.memory = nullptr;
+  }
+  bool complete = true;
+  for (const Saved& s : saved) {
+    Part& p = fParts[s.index];
+    void* memory = ::operator new(p.entry->sizeOf() == 0 ? 1 : p.entry->sizeOf());
+    INxUnknown* object = p.entry->create(memory, this);
+    if (!object) {
+      ::operator delete(memory);
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "class 0x%X: implementation 0x%X did not construct again", fClass.Get(),
+                    p.impl.Get());
+      ClassTable::AddError(buf);
+      complete = false;
+      continue;
+    }
+    p.memory = memory;
+    p.object = object;
+  }
+  auto read = [](const Part& p, ReadWriteImplementationFn hook, const std::vector<uint8>& bytes) {
+    if (!hook) return;
+    MemoryStream stream(bytes);
+    hook(p.object, &stream, p.entry->id);
+  };
+  for (const Saved& s : saved) {
+    const Part& p = fParts[s.index];
+    if (!p.object) continue;
+    read(p, p.entry->readWrite, s.persistent);
+    read(p, p.entry->dataReadWrite, s.data);
+  }
+  return complete;
 }

@@ -40,13 +40,22 @@ class HOST_SDK_API Boss final : public INxUnknown {
   bool InstantiateDeferred();
 
   // Host persistence: every implementation with a readWrite hook (or with the
-  // data hook) is streamed as (implementation id, byte count, bytes), so that
-  // a damaged section is skipped without disturbing the others. Reading
-  // leaves implementations of missing or damaged sections as they are.
+  // data hook) is streamed as (implementation id, byte count, bytes). Reading
+  // takes the whole image first and skips sections of implementations the
+  // boss lacks. A load that fails changes nothing: a cut or damaged image
+  // leaves the stream's failure, and a section its implementation cannot read
+  // in full (though its bytes are all there) leaves kBadData, every part
+  // put back as it was.
   void ReadWrite(INxStream* stream);
   void ReadWriteData(INxStream* stream);
   // Runs every dataReset hook.
   void ResetData();
+  // Makes every part not of plug-in kept anew, as reopening a saved object
+  // does: each is streamed out through its hooks, all are destroyed (last
+  // first), built again (first first) and read back from what they wrote.
+  // Parts of kept stay as they are. False when a part could not be built
+  // again (it is then missing, and reported in ClassTable::Errors).
+  bool RenewParts(const PluginID& kept);
 
   struct Part {
     NxIID iid;

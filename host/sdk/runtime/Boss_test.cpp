@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <type_traits>
 
 #include "host/sdk/CPersistInterface.h"
@@ -264,7 +265,7 @@ TEST_F(BossTest, StreamsEachImplementationInItsOwnSection) {
   EXPECT_EQ(a->Value(), 11);
   EXPECT_EQ(b->Value(), 22);
 
-  // A section that claims more bytes than there are stops the read; earlier sections were read.
+  // A section that claims more bytes than there are stops the read, and nothing is changed.
   std::vector<uint8> damaged = out.GetBytes();
   damaged[4 + 12 + 4] = 0xFF;
   a->SetValue(0);
@@ -272,7 +273,7 @@ TEST_F(BossTest, StreamsEachImplementationInItsOwnSection) {
   MemoryStream bad(damaged);
   boss->ReadWrite(&bad);
   EXPECT_EQ(bad.GetState(), StreamState::kTruncated);
-  EXPECT_EQ(a->Value(), 11);
+  EXPECT_EQ(a->Value(), 0);
   EXPECT_EQ(b->Value(), 5);
 
   // The data hooks are a stream of their own.
@@ -283,6 +284,124 @@ TEST_F(BossTest, StreamsEachImplementationInItsOwnSection) {
   boss->ReadWriteData(&dataIn);
   EXPECT_EQ(static_cast<ProbeB*>(b.get())->fData, 33);
   a.reset();
+  b.reset();
+  boss->Release();
+}
+
+// Reads a value and then a flag byte: a flag byte other than 0 or 1 fails the
+// read after the value has already changed.
+class FlagProbe : public CPersistInterface<IProbe> {
+ public:
+  explicit FlagProbe(INxUnknown* boss) : CPersistInterface<IProbe>(boss) { ++gLive; }
+  ~FlagProbe() override { --gLive; }
+  int32 Value() const override { return fValue; }
+  void SetValue(int32 v) override { fValue = v; }
+  void ReadWrite(INxStream* s, const ImplementationID&) {
+    s->XferInt32(fValue);
+    s->XferBool(fFlag);
+  }
+  bool fFlag = false;
+
+ private:
+  int32 fValue = 0;
+};
+
+constexpr uint32 kFlagIID = 0x103, kFlagImpl = 0x204, kSectionsClass = 0x302;
+
+struct StoredSection {
+  uint32 id;
+  std::vector<uint8> bytes;
+  int64 size = -1;  // as stored; -1: the number of bytes
+};
+
+std::vector<uint8> Int32Bytes(int32 v) {
+  std::vector<uint8> bytes(4);
+  std::memcpy(bytes.data(), &v, 4);
+  return bytes;
+}
+
+std::vector<uint8> Image(int32 count, const std::vector<StoredSection>& sections) {
+  std::vector<uint8> image = Int32Bytes(count);
+  for (const StoredSection& s : sections) {
+    for (uint32 word : {s.id, static_cast<uint32>(s.size < 0 ? static_cast<int64>(s.bytes.size()) : s.size)}) {
+      const std::vector<uint8> w = Int32Bytes(static_cast<int32>(word));
+      image.insert(image.end(), w.begin(), w.end());
+    }
+    image.insert(image.end(), s.bytes.begin(), s.bytes.end());
+  }
+  return image;
+}
+
+std::vector<uint8> Concat(std::vector<uint8> a, const std::vector<uint8>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Stored images of a boss with three persistent parts, and what loading each
+// leaves: all of it, or (on any failure) nothing at all.
+TEST_F(BossTest, ALoadThatFailsChangesNothing) {
+  Register<FlagProbe>(kFlagImpl, &ReadWriteImplementation<FlagProbe>);
+  Define(kSectionsClass, {Entry(kProbeIID, kProbeImpl), Entry(kOtherIID, kOtherImpl), Entry(kFlagIID, kFlagImpl)});
+  const StoredSection a{kProbeImpl, Int32Bytes(11)}, b{kOtherImpl, Int32Bytes(22)};
+  const StoredSection flag{kFlagImpl, Concat(Int32Bytes(33), {1})};
+  const std::vector<uint8> whole = Image(3, {a, b, flag});
+  struct Case {
+    const char* what;
+    std::vector<uint8> image;
+    StreamState state;
+  };
+  const Case cases[] = {
+      {"the whole image", whole, StreamState::kGood},
+      {"an unknown section is skipped", Image(4, {a, {0x999, {1, 2, 3}}, b, flag}), StreamState::kGood},
+      {"the last section cut short", std::vector<uint8>(whole.begin(), whole.end() - 1), StreamState::kTruncated},
+      {"fewer sections than counted", Image(4, {a, b, flag}), StreamState::kTruncated},
+      {"a count of INT32_MAX", Image(INT32_MAX, {a, b, flag}), StreamState::kTruncated},
+      {"a negative count", Image(-1, {a, b, flag}), StreamState::kBadData},
+      {"a section size of 0xFFFFFFFF", Image(3, {a, {kOtherImpl, Int32Bytes(22), 0xFFFFFFFF}, flag}),
+       StreamState::kTruncated},
+      {"flag byte 2 in the last section", Image(3, {a, b, {kFlagImpl, Concat(Int32Bytes(33), {2})}}),
+       StreamState::kBadData},
+      {"a section shorter than its implementation reads", Image(3, {a, b, {kFlagImpl, Int32Bytes(33)}}),
+       StreamState::kBadData},
+      {"an empty section first", Image(3, {{kProbeImpl, {}}, b, flag}), StreamState::kBadData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Boss* boss = Boss::Create(ClassID(kSectionsClass));
+    ASSERT_NE(boss, nullptr);
+    {
+      InterfacePtr<IProbe> pa(boss, NxIID(kProbeIID)), pb(boss, NxIID(kOtherIID)), pf(boss, NxIID(kFlagIID));
+      pa->SetValue(1);
+      pb->SetValue(2);
+      pf->SetValue(3);
+      MemoryStream in(c.image);
+      boss->ReadWrite(&in);
+      EXPECT_EQ(in.GetState(), c.state);
+      const bool loaded = c.state == StreamState::kGood;
+      EXPECT_EQ(pa->Value(), loaded ? 11 : 1);
+      EXPECT_EQ(pb->Value(), loaded ? 22 : 2);
+      EXPECT_EQ(pf->Value(), loaded ? 33 : 3);
+      EXPECT_EQ(static_cast<FlagProbe*>(pf.get())->fFlag, loaded);
+    }
+    boss->Release();
+  }
+}
+
+// The data hooks load the same way: a state section of 0 to 3 bytes fails
+// and keeps the state.
+TEST_F(BossTest, ADataSectionTooShortFailsAndKeepsTheData) {
+  Boss* boss = Boss::Create(ClassID(kProbeClass));
+  InterfacePtr<IProbe> b(boss, NxIID(kOtherIID));
+  auto& data = static_cast<ProbeB*>(b.get())->fData;
+  for (std::size_t size = 0; size <= 4; ++size) {
+    SCOPED_TRACE(size);
+    data = 5;
+    const std::vector<uint8> value = Int32Bytes(0x01010101);
+    MemoryStream in(Image(1, {{kOtherImpl, std::vector<uint8>(value.begin(), value.begin() + size)}}));
+    boss->ReadWriteData(&in);
+    EXPECT_EQ(in.GetState(), size == 4 ? StreamState::kGood : StreamState::kBadData);
+    EXPECT_EQ(data, size == 4 ? 0x01010101 : 5);
+  }
   b.reset();
   boss->Release();
 }
