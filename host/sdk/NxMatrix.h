@@ -1,6 +1,8 @@
 // A 2-D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 #pragma once
 
+#include <cmath>
+
 #include "host/sdk/NxPoint.h"
 
 struct NxMatrix {
@@ -17,6 +19,10 @@ struct NxMatrix {
             b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
   }
   constexpr NxReal Determinant() const { return a * d - b * c; }
+  bool IsFinite() const {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(tx) &&
+           std::isfinite(ty);
+  }
   // The inverse; a singular matrix gives the identity (there is no inverse to give).
   constexpr NxMatrix Inverse() const {
     const NxReal det = Determinant();

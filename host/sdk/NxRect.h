@@ -1,6 +1,8 @@
 // An axis-aligned rectangle: left <= x < right, top <= y < bottom.
 #pragma once
 
+#include <cmath>
+
 #include "host/sdk/NxPoint.h"
 
 struct NxRect {
@@ -15,6 +17,9 @@ struct NxRect {
   constexpr NxReal Width() const { return right - left; }
   constexpr NxReal Height() const { return bottom - top; }
   constexpr bool IsEmpty() const { return !(right > left && bottom > top); }
+  bool IsFinite() const {
+    return std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom);
+  }
   constexpr bool Contains(const NxPoint& p) const {
     return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
   }

@@ -3,6 +3,6 @@
 // flowers), 800 x 500 pixels, the same every time.
 #pragma once
 
-#include "tools/extract/ImageFile.h"
+#include "tools/image/ImageFile.h"
 
 ArgbImage MakeSampleImage();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/extract/ZebBitmapData.h"
-#include "tools/extract/ImageFile.h"
+#include "tools/image/ImageFile.h"
 #include "tools/extract/MoodThemes.h"
 #include "tools/extract/SampleImage.h"
 

@@ -1,6 +1,8 @@
 #include "host/app/core/DocumentList.h"
 
 #include "host/app/core/Document.h"
+#include "host/app/page/LayoutViewList.h"
+#include "host/app/page/PageModel.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/PersistUtils.h"
 
@@ -22,6 +24,7 @@ IDocument* DocumentList::Open(const NxString& name) {
   const UID workspace = db->NewUID(kDocWorkspaceClass);
   if (root == kInvalidUID || workspace == kInvalidUID) return nullptr;
   db->SetRootUID(root);
+  PageModel::SetUpDocument(db.get());
   auto* document = static_cast<IDocument*>(db->Instantiate(root, kDocumentInterfaceID));
   if (!document) return nullptr;
   static_cast<Document*>(document)->SetUp(name, UIDRef(db.get(), workspace));
@@ -33,6 +36,7 @@ bool DocumentList::Close(IDocument* document) {
   IDataBase* db = GetDataBase(document);
   for (auto it = fDocuments.begin(); it != fDocuments.end(); ++it) {
     if (it->get() == db) {
+      CloseViewsOf(db);
       fDocuments.erase(it);
       return true;
     }
@@ -41,5 +45,13 @@ bool DocumentList::Close(IDocument* document) {
 }
 
 void DocumentList::CloseAll() {
-  while (!fDocuments.empty()) fDocuments.pop_back();
+  while (!fDocuments.empty()) {
+    CloseViewsOf(fDocuments.back().get());
+    fDocuments.pop_back();
+  }
+}
+
+void DocumentList::CloseViewsOf(IDataBase* db) {
+  InterfacePtr<INxUnknown> views(fBoss, kLayoutViewListInterfaceID);
+  if (views) static_cast<LayoutViewList*>(views.get())->CloseViewsOf(db);
 }

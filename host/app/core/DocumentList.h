@@ -26,5 +26,8 @@ class DocumentList : public CNxUnknown<IDocumentList> {
   void CloseAll();
 
  private:
+  // The document's views go before its database does.
+  void CloseViewsOf(IDataBase* db);
+
   std::vector<std::unique_ptr<DataBase>> fDocuments;
 };

@@ -14,6 +14,7 @@
 #include "host/app/core/PersistObject.h"
 #include "host/app/core/Session.h"
 #include "host/app/core/Workspace.h"
+#include "host/app/page/PageClasses.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -86,4 +87,5 @@ void DefineHostClasses() {
                       {{kCommandInterfaceID, kApplyAttributeUIDCmdImpl},
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
+  DefinePageClasses();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/app/core/StandInHost.h"
+#include "host/app/view/PageRenderer.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
@@ -74,4 +75,6 @@ class TestHost {
 
  private:
   StandInHost fHost;
+  // Snapshots drawn while the host runs.
+  PageRenderer fRenderer;
 };

@@ -1,4 +1,4 @@
-#include "tools/extract/ImageFile.h"
+#include "tools/image/ImageFile.h"
 
 #include <png.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "tools/extract/ImageFile.h"
+#include "tools/image/ImageFile.h"
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
