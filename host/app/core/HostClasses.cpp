@@ -8,11 +8,14 @@
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
 #include "host/app/core/ClassIDListData.h"
+#include "host/app/core/DialogMgr.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
+#include "host/app/core/ExtensionEventService.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
 #include "host/app/core/Session.h"
+#include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
 #include "host/app/page/PageClasses.h"
 #include "host/sdk/HostClassIDs.h"
@@ -56,13 +59,19 @@ void DefineHostClasses() {
   RegisterHost<ApplyAttributeUIDCmdData>(kApplyAttributeUIDCmdDataImpl);
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
   RegisterHost<PersistObject>(kPersistObjectImpl);
+  RegisterHost<UsageReporter>(kUsageReporterImpl);
+  RegisterHost<DialogMgr>(kDialogMgrImpl);
+  RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
-                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl}}});
+                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl},
+                       {kUsageReporterInterfaceID, kUsageReporterImpl},
+                       {kExtensionEventInterfaceID, kExtensionEventServiceImpl}}});
   ClassTable::Define({kApplicationClass, "kApplicationClass", kInvalidClass,
                       {{kApplicationInterfaceID, kApplicationImpl},
                        {kDocumentListInterfaceID, kDocumentListImpl},
+                       {kDialogMgrInterfaceID, kDialogMgrImpl},
                        kSubjectEntry}});
   ClassTable::Define({kWorkspaceClass, "kWorkspaceClass", kInvalidClass,
                       {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});

@@ -1,5 +1,7 @@
 #include "host/app/testing/TestHost.h"
 
+#include "host/app/core/DialogMgr.h"
+
 #include <gtest/gtest.h>
 
 #include "host/sdk/ErrorUtils.h"
@@ -48,6 +50,37 @@ void TestHost::SetLocale(uint16 firstWord) {
   NxLocaleID locale;
   locale.fFirstWord = firstWord;
   WLocaleSetting::SetLocale(locale);
+}
+
+UsageReporter* TestHost::Reporter() const {
+  ISession* session = fHost.GetSession();
+  if (!session) return nullptr;
+  InterfacePtr<IUsageReporter> reporter(session, kUsageReporterInterfaceID);
+  // The session holds it; the pointer stays good while the host runs.
+  return static_cast<UsageReporter*>(reporter.get());
+}
+
+const std::vector<UsageRecord>& TestHost::UsageEvents() const {
+  static const std::vector<UsageRecord> kNone;
+  UsageReporter* reporter = Reporter();
+  return reporter ? reporter->Records() : kNone;
+}
+
+void TestHost::SetUsageReporting(bool enabled) {
+  if (UsageReporter* reporter = Reporter()) reporter->SetReportingEnabled(enabled);
+}
+
+void TestHost::SetAlertSuppressed(bool suppressed) {
+  ISession* session = fHost.GetSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+  InterfacePtr<IDialogMgr> dialogs(application.get(), kDialogMgrInterfaceID);
+  // The application's dialog manager is the host's own.
+  if (dialogs) static_cast<DialogMgr*>(dialogs.get())->SetAlertSuppressed(suppressed);
+}
+
+void TestHost::ClearRecords() {
+  HostRecords::Clear();
+  if (UsageReporter* reporter = Reporter()) reporter->ClearRecords();
 }
 
 std::size_t TestHost::PreDirtyCount(INxUnknown* object) const {
