@@ -18,6 +18,7 @@
 #include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
 #include "host/app/page/PageClasses.h"
+#include "host/app/ui/WidgetArea.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -97,4 +98,5 @@ void DefineHostClasses() {
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
+  WidgetArea::DefineClasses();
 }
