@@ -1,12 +1,21 @@
 // tintoro_host: the stand-in host program. Starts the host with the module
 // (the built one, or the path given), prints what the module registered and
-// what its resource file defines, and shuts down. Exit status 0 when the
-// module loaded and everything it declares fits together, 1 otherwise.
+// what its resource file defines, and shuts down. With --document <file>, it
+// also opens the document that JSON file describes and prints its spreads
+// and items; with --render-page <png> as well, it writes the document's first
+// spread as rendered (its pages, at 144 dpi) to that PNG file. Exit status 0
+// when the module loaded, everything it declares fits together and the
+// document opened (and was written), 1 otherwise.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "host/app/core/StandInHost.h"
+#include "host/app/page/JsonDocumentReader.h"
+#include "host/app/page/PageModel.h"
+#include "host/app/view/PageRenderer.h"
+#include "host/app/view/SpreadPicture.h"
+#include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/runtime/ImplementationTable.h"
@@ -45,20 +54,69 @@ void PrintRegistrations(const std::vector<LoadedPlugIn>& plugIns) {
   }
 }
 
+// The resolution of --render-page: two pixels a point.
+constexpr NxReal kPageResolution = 144.0;
+
+// Opens the described document and, given renderPath, writes its first
+// spread there; false (errors printed) when either cannot be done.
+bool OpenDocument(StandInHost& host, const std::string& path, const std::string& renderPath) {
+  DocumentDescription description;
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document;
+  if (JsonDocumentReader::ReadFile(path, description, errors)) document = host.OpenDocument(description, errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "error: %s\n", e.c_str());
+  if (!document) return false;
+  IDataBase* db = GetDataBase(document.get());
+  const std::vector<UID> spreads = PageModel::Spreads(db);
+  std::printf("document %s: %zu spread(s)\n", description.name.c_str(), spreads.size());
+  for (UID spread : spreads) {
+    const NxRect b = PageModel::PasteboardBounds(db, spread);
+    std::printf("  spread %u (%g, %g, %g, %g): %zu object(s)\n", spread.Get(), b.left, b.top, b.right, b.bottom,
+                PageModel::PaintOrder(db, spread).size());
+  }
+  if (renderPath.empty()) return true;
+  std::string error = "the document has no spread";
+  if (spreads.empty() || !WriteSpreadPng(db, spreads.front(), kPageResolution, renderPath, error)) {
+    std::fprintf(stderr, "error: %s: %s\n", renderPath.c_str(), error.c_str());
+    return false;
+  }
+  std::printf("rendered spread %u to %s\n", spreads.front().Get(), renderPath.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> modules;
-  for (int i = 1; i < argc; ++i) modules.push_back(argv[i]);
+  std::string documentPath;
+  std::string renderPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--document" || arg == "--render-page") {
+      if (i + 1 == argc) {
+        std::fprintf(stderr, "error: %s needs a file\n", arg.c_str());
+        return 1;
+      }
+      (arg == "--document" ? documentPath : renderPath) = argv[++i];
+    } else {
+      modules.push_back(arg);
+    }
+  }
   if (modules.empty()) modules.push_back(TINTORO_MODULE_PATH);
+  if (!renderPath.empty() && documentPath.empty()) {
+    std::fprintf(stderr, "error: --render-page needs --document\n");
+    return 1;
+  }
 
   StandInHost host;
+  PageRenderer renderer;
   const bool started = host.Start(modules);
   for (const LoadedPlugIn& p : host.PlugIns()) PrintModule(p);
   PrintRegistrations(host.PlugIns());
+  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, renderPath);
   host.ShutDown();
   for (const std::string& e : host.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
-  if (!started || !host.Errors().empty()) return 1;
+  if (!started || !documentOpened || !host.Errors().empty()) return 1;
   std::printf("host shut down cleanly: no object left, module unloaded\n");
   return 0;
 }

@@ -1,9 +1,10 @@
 // A 2-D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
-#include "host/sdk/NxPoint.h"
+#include "host/sdk/NxRect.h"
 
 struct NxMatrix {
   NxReal a = 1.0, b = 0.0, c = 0.0, d = 1.0, tx = 0.0, ty = 0.0;
@@ -13,6 +14,15 @@ struct NxMatrix {
       : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty) {}
 
   constexpr NxPoint Transform(const NxPoint& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // The smallest axis-aligned rectangle around r's four corners, transformed.
+  NxRect TransformBounds(const NxRect& r) const {
+    const NxPoint c[4] = {Transform({r.left, r.top}), Transform({r.right, r.top}), Transform({r.right, r.bottom}),
+                          Transform({r.left, r.bottom})};
+    NxRect box{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const NxPoint& p : c)
+      box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+    return box;
+  }
   // This transform applied after first: result(p) = this(first(p)).
   constexpr NxMatrix After(const NxMatrix& first) const {
     return {a * first.a + c * first.b, b * first.a + d * first.b, a * first.c + c * first.d,

@@ -23,4 +23,12 @@ TEST(NxMatrix, TransformsAndInverts) {
   EXPECT_EQ(NxMatrix(1, 2, 2, 4, 0, 0).Inverse(), NxMatrix());
 }
 
+TEST(NxMatrix, TransformBoundsHoldsEveryCorner) {
+  const NxRect r(0, 0, 4, 2);
+  EXPECT_EQ(NxMatrix(1, 0, 0, 1, 3, 5).TransformBounds(r), NxRect(3, 5, 7, 7));
+  // A quarter turn: x' = -y, y' = x.
+  EXPECT_EQ(NxMatrix(0, 1, -1, 0, 0, 0).TransformBounds(r), NxRect(-2, 0, 0, 4));
+  EXPECT_EQ(NxMatrix(-1, 0, 0, 1, 0, 0).TransformBounds(r), NxRect(-4, 0, 0, 2));
+}
+
 }  // namespace

@@ -23,6 +23,10 @@ struct NxRect {
   constexpr bool Contains(const NxPoint& p) const {
     return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
   }
+  // Edges included: a point on the right or bottom edge is in.
+  constexpr bool PointIn(const NxPoint& p) const {
+    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+  }
 
   friend constexpr bool operator==(const NxRect& a, const NxRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Large enough for any snapshot the tool is meant for; keeps a corrupt
-// header from asking for an absurd allocation.
+// Large enough for any placed image or picture the tools read; keeps a
+// corrupt header from asking for an absurd allocation.
 constexpr uint64 kMaxPixels = uint64{1} << 28;
 
 bool ReadPng(const std::string& path, ArgbImage& image, std::string& error) {

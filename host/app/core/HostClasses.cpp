@@ -7,6 +7,7 @@
 #include "host/app/commands/SelectionItemList.h"
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
+#include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/DialogMgr.h"
 #include "host/app/core/Document.h"
@@ -18,6 +19,8 @@
 #include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
 #include "host/app/page/PageClasses.h"
+#include "host/app/suites/ColorThemeSuites.h"
+#include "host/app/swatch/SwatchUtilities.h"
 #include "host/app/ui/WidgetArea.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -27,12 +30,6 @@
 #include "host/sdk/runtime/Subject.h"
 
 namespace {
-
-template <class T>
-void RegisterHost(const ImplementationID& id) {
-  ImplementationTable::Register({kHostPluginID, id, &CreateImplementation<T>, &DestroyImplementation<T>,
-                                 &SizeOfImplementation<T>, nullptr, nullptr, nullptr});
-}
 
 const InterfaceEntry kSubjectEntry{kSubjectInterfaceID, kSubjectImpl};
 const InterfaceEntry kGraphicStateEntry{kGraphicStateDataInterfaceID, kGraphicStateDataImpl};
@@ -63,6 +60,9 @@ void DefineHostClasses() {
   RegisterHost<UsageReporter>(kUsageReporterImpl);
   RegisterHost<DialogMgr>(kDialogMgrImpl);
   RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
+  RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
+  DefineSwatchClasses();
+  DefineSuiteClasses();
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
@@ -82,6 +82,8 @@ void DefineHostClasses() {
                       {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});
   ClassTable::Define({kUtilsClass, "kUtilsClass", kInvalidClass,
                       {{kGraphicApplyUtilsInterfaceID, kGraphicApplyUtilsImpl}}});
+  ClassTable::Define({kChangeRecorderClass, "kChangeRecorderClass", kInvalidClass,
+                      {{kObserverInterfaceID, kChangeRecorderImpl}}});
   ClassTable::Define({kClassIDListDataClass, "kClassIDListDataClass", kInvalidClass,
                       {{kClassIDListDataInterfaceID, kClassIDListDataImpl}}});
   ClassTable::Define({kHitTargetClass, "kHitTargetClass", kInvalidClass, {}});

@@ -57,6 +57,11 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kGraphicItemClass),
     HOST_ID(kApplyGfxStateAttrsCmdClass),
     HOST_ID(kApplyAttributeUIDCmdClass),
+    HOST_ID(kAbstractSelectionSuiteClass),
+    HOST_ID(kTextTargetClass),
+    HOST_ID(kLayoutTargetClass),
+    HOST_ID(kTableTargetClass),
+    HOST_ID(kSetCurrentSpreadCmdClass),
     // Implementations.
     HOST_ID(kSessionImpl),
     HOST_ID(kImplementationRegistryImpl),

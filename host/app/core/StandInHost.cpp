@@ -3,6 +3,7 @@
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/core/Session.h"
+#include "host/app/page/LayoutView.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/NxString.h"
@@ -11,12 +12,14 @@
 #include "host/app/ui/WidgetArea.h"
 #include "host/sdk/IDialogMgr.h"
 #include "host/sdk/ObjectModel.h"
+#include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/runtime/ExecutionContext.h"
 #include "host/sdk/runtime/HostRecords.h"
 #include "host/sdk/runtime/IdleTaskTable.h"
 #include "host/sdk/runtime/ImplementationTable.h"
+#include "win32/Utf8.h"
 
 namespace {
 
@@ -187,6 +190,35 @@ InterfacePtr<IWorkspace> StandInHost::QuerySessionWorkspace() const {
 InterfacePtr<IDocument> StandInHost::OpenDocument(const NxString& name) {
   auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID);
   return InterfacePtr<IDocument>(documents ? documents->Open(name) : nullptr);
+}
+
+bool StandInHost::ReopenDocument(IDocument* document) {
+  if (!document) return false;
+  const UIDRef workspace = document->GetDocWorkSpace();
+  InterfacePtr<INxUnknown> workspaceBoss(
+      workspace.GetDataBase() ? workspace.GetDataBase()->Instantiate(workspace.GetUID(), kNxUnknownInterfaceID)
+                              : nullptr);
+  Boss* documentBoss = Boss::FromObject(document);
+  Boss* workspacePart = Boss::FromObject(workspaceBoss.get());
+  if (!documentBoss || !workspacePart) return false;
+  const bool workspaceRenewed = workspacePart->RenewParts(kHostPluginID);
+  return documentBoss->RenewParts(kHostPluginID) && workspaceRenewed;
+}
+
+InterfacePtr<IDocument> StandInHost::OpenDocument(const DocumentDescription& description,
+                                               std::vector<std::string>& errors) {
+  InterfacePtr<IDocument> document = OpenDocument(NxString(utf8::ToUtf16(description.name)));
+  if (!document) {
+    errors.push_back("the document could not be made");
+    return {};
+  }
+  if (!description.Build(::GetDataBase(document.get()))) {
+    CloseDocument(document.get());
+    errors.push_back("the page model refused part of the description");
+    return {};
+  }
+  LayoutView::Open(document.get());
+  return document;
 }
 
 bool StandInHost::CloseDocument(IDocument* document) {

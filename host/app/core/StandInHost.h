@@ -16,6 +16,7 @@
 
 #include "host/app/core/PlugInLoader.h"
 #include "host/app/identity/ScriptedIdentityService.h"
+#include "host/app/page/DocumentDescription.h"
 #include "host/sdk/IDocument.h"
 #include "host/sdk/ISession.h"
 #include "host/sdk/InterfacePtr.h"
@@ -44,6 +45,14 @@ class StandInHost {
   // A new document with its workspace, now the front document.
   InterfacePtr<IDocument> OpenDocument(const NxString& name);
   bool CloseDocument(IDocument* document);
+  // Reopens a saved document in place: the plug-ins' parts of the document
+  // and of its workspace are made anew from what they wrote; the host's own
+  // (page model, swatches, groups) stay. False when a part was not rebuilt.
+  bool ReopenDocument(IDocument* document);
+  // A new document built from a description (read by JsonDocumentReader),
+  // now the front document, shown in a new layout view; nil, with the reason
+  // in errors, when the page model refuses it (no document stays open then).
+  InterfacePtr<IDocument> OpenDocument(const DocumentDescription& description, std::vector<std::string>& errors);
 
   ScriptedIdentityService& Identity() noexcept { return fIdentity; }
 

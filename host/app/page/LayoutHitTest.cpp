@@ -9,15 +9,6 @@
 
 namespace {
 
-NxRect BoxOf(const NxMatrix& m, const NxRect& r) {
-  const NxPoint c[4] = {m.Transform({r.left, r.top}), m.Transform({r.right, r.top}), m.Transform({r.right, r.bottom}),
-                        m.Transform({r.left, r.bottom})};
-  NxRect box{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const NxPoint& p : c)
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
-  return box;
-}
-
 // Edges count as inside, so that a box taken from an area holds its edges too.
 bool Holds(const NxRect& r, const NxPoint& p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 
@@ -44,7 +35,7 @@ void LayoutHitTest::Add(IDataBase* db, UID uid, const NxMatrix& parentToPasteboa
   const GraphicAttributes& a = object->attributes;
   const NxReal h = a.hasStroke && a.strokeWeight > 0.0 ? a.strokeWeight / 2.0 : 0.0;
   const NxRect area{object->bounds.left - h, object->bounds.top - h, object->bounds.right + h, object->bounds.bottom + h};
-  fEntries.push_back({BoxOf(toPasteboard, area), toPasteboard.Inverse(), area, object, uid, outerGroup,
+  fEntries.push_back({toPasteboard.TransformBounds(area), toPasteboard.Inverse(), area, object, uid, outerGroup,
                       KindBit(object->kind)});
 }
 

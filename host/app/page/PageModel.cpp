@@ -271,14 +271,7 @@ NxMatrix PageModel::InnerToPasteboard(IDataBase* db, UID uid) {
 NxRect PageModel::PasteboardBounds(IDataBase* db, UID uid) {
   const PageObject* object = Find(db, uid);
   if (!object) return kZeroRect;
-  const NxMatrix m = InnerToPasteboard(db, uid);
-  const NxRect& b = object->bounds;
-  const NxPoint corners[4] = {m.Transform({b.left, b.top}), m.Transform({b.right, b.top}),
-                              m.Transform({b.right, b.bottom}), m.Transform({b.left, b.bottom})};
-  NxRect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const NxPoint& p : corners)
-    r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y)};
-  return r;
+  return InnerToPasteboard(db, uid).TransformBounds(object->bounds);
 }
 
 std::vector<UID> PageModel::PaintOrder(IDataBase* db, UID spread) {

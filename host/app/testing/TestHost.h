@@ -17,13 +17,16 @@
 #include <vector>
 
 #include "host/app/core/StandInHost.h"
-#include "host/app/view/PageRenderer.h"
 #include "host/app/core/UsageReporter.h"
 #include "host/app/loop/IdleLoop.h"
-#include "host/sdk/runtime/IdleTaskTable.h"
+#include "host/app/page/JsonDocumentReader.h"
+#include "host/app/page/LayoutView.h"
+#include "host/app/page/ViewSettings.h"
+#include "host/app/view/PageRenderer.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 
 class TestHost {
  public:
@@ -57,6 +60,18 @@ class TestHost {
   }
   InterfacePtr<IDocument> OpenDocument(const NxString& name = "Untitled-1") { return fHost.OpenDocument(name); }
   bool CloseDocument(IDocument* document) { return fHost.CloseDocument(document); }
+  // As reopening the saved document: its plug-in objects made anew from what they wrote.
+  bool ReopenDocument(IDocument* document) { return fHost.ReopenDocument(document); }
+  // A document from a JSON description, shown in a new (front) layout view;
+  // nil with the description's faults in errors (see JsonDocumentReader.h).
+  InterfacePtr<IDocument> OpenDocumentFromJson(const std::string& json, std::vector<std::string>& errors,
+                                               const std::string& baseDir = ".") {
+    DocumentDescription description;
+    if (!JsonDocumentReader::Read(json, baseDir, description, errors)) return {};
+    return fHost.OpenDocument(description, errors);
+  }
+  // The front layout view (nil when none), and the view settings the module reads.
+  InterfacePtr<IControlView> FrontView() const { return LayoutView::QueryFrontView(); }
 
   // The locale's first word: low byte the feature set, high byte the tested one.
   void SetLocale(uint16 firstWord);

@@ -1,6 +1,5 @@
 #include "host/app/view/PageRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "host/app/page/PageModel.h"

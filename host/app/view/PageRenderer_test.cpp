@@ -9,6 +9,7 @@
 #include <new>
 
 #include "host/app/page/PageModel.h"
+#include "host/app/page/PaintShape.h"
 #include "host/app/testing/TestHost.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/SnapshotUtilsEx.h"
@@ -206,6 +207,38 @@ TEST_F(PageRendererTest, OptionsChooseWhatIsDrawn) {
   auto noFills = Draw(area, SnapshotUtils::kTransparencyMedium, {{kDrawImagesOption, 1.0}, {kDrawFillsOption, 0.0}});
   ASSERT_TRUE(noFills);
   EXPECT_EQ(PixelAt(*noFills, 60, 15), kQuadrant[1]);
+}
+
+// The renderer and the paint test read one geometry: a pixel is drawn
+// exactly when the paint test finds paint at its centre, here for a turned
+// frame whose stroke is a band with a hole.
+TEST_F(PageRendererTest, DrawnPixelsAreWhereThePaintTestFindsPaint) {
+  GraphicAttributes ring;
+  ring.hasStroke = true;
+  ring.strokeArgb = 0xFF000000;
+  ring.strokeWeight = 3;
+  const double c = std::cos(0.5), s = std::sin(0.5);
+  const UID turned = PageModel::AddGraphicFrame(db, spread, {0, 0, 40, 30}, NxMatrix(c, s, -s, c, 300, 100), ring);
+  ASSERT_NE(turned, kInvalidUID);
+  SnapshotUtilsEx item(UIDRef(db, turned), 2, 2, 72, 72, 0, SnapshotUtilsEx::kSSGray, 1, 1);
+  auto mask = Draw(item);
+  ASSERT_TRUE(mask);
+  const NxRect bounds = PageModel::PasteboardBounds(db, turned);
+  const NxMatrix toDevice(2, 0, 0, 2, -bounds.left * 2, -bounds.top * 2);
+  std::vector<PaintShape> shapes;
+  CollectItemPaintShapes(db, turned, shapes);
+  const ZebImageBounds b = mask->GetBounds();
+  int drawn = 0, hole = 0;
+  for (int32 y = b.top; y < b.bottom; ++y)
+    for (int32 x = b.left; x < b.right; ++x) {
+      const NxRect centre{x + 0.4999, y + 0.4999, x + 0.5001, y + 0.5001};
+      const bool painted = ShapesTouchRect(shapes, toDevice, centre);
+      ASSERT_EQ(MaskAt(*mask, x, y) != 0, painted) << x << "," << y;
+      drawn += painted;
+      hole += !painted && ShapesTouchRect(shapes, toDevice, {x - 20.0, y - 20.0, x + 20.0, y + 20.0});
+    }
+  EXPECT_GT(drawn, 400);
+  EXPECT_GT(hole, 400);
 }
 
 TEST_F(PageRendererTest, BadSnapshotsFailAndAllocateNothingLarge) {

@@ -10,17 +10,12 @@ uint32 LoadArgb(const uint8* p) {
   return uint32{p[0]} << 24 | uint32{p[1]} << 16 | uint32{p[2]} << 8 | uint32{p[3]};
 }
 
-void StoreArgb(uint8* p, uint32 argb) {
-#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  argb = __builtin_bswap32(argb);
-#endif
-  std::memcpy(p, &argb, 4);
-}
-
-// Packed pixels to their bytes, alpha first; written for the vectoriser.
+// Packed pixels to their bytes, alpha first; a pixel of alpha 0 is stored as
+// 0, whatever its colour, so that every way of drawing it agrees. Written
+// for the vectoriser.
 void StoreArgbRow(const uint32* __restrict src, uint8* __restrict dst, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
-    uint32 v = src[i];
+    uint32 v = src[i] >> 24 ? src[i] : 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     v = (v >> 16) | (v << 16);
     v = ((v & 0x00FF00FFu) << 8) | ((v >> 8) & 0x00FF00FFu);
@@ -30,6 +25,8 @@ void StoreArgbRow(const uint32* __restrict src, uint8* __restrict dst, std::size
 }
 
 uint8 RoundByte(double v) { return static_cast<uint8>(std::clamp(std::lround(v), 0L, 255L)); }
+
+void StoreArgb(uint8* p, uint32 argb) { StoreArgbRow(&argb, p, 1); }
 
 // Source-over of non-premultiplied colours.
 uint32 Over(uint32 src, uint32 dst) {

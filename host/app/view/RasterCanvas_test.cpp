@@ -32,6 +32,7 @@ std::vector<uint32> Checker(uint32 w, uint32 h) {
   std::vector<uint32> pixels(std::size_t{w} * h);
   for (uint32 y = 0; y < h; ++y)
     for (uint32 x = 0; x < w; ++x) pixels[y * w + x] = 0xFF000000 | x * 16 << 16 | y * 16 << 8 | ((x + y) % 2 ? 255 : 0);
+  pixels[w + 1] = 0x00FFFFFF;  // clear, with a colour that must not show
   return pixels;
 }
 
@@ -123,6 +124,7 @@ TEST(RasterCanvasTest, ImageAtWholePixelsMatchesPerPixelSampling) {
         EXPECT_EQ(Bytes(fast), Bytes(slow)) << bilinear << setup;
         if (mode != RasterCanvas::Mode::kColour) continue;
         EXPECT_EQ(ArgbAt(fast, 3, 2), 0xFF000000u);  // image (0, 0), opaque over the strip
+        EXPECT_EQ(ArgbAt(fast, 4, 3), setup == kPaper ? 0xFFFFFFFFu : 0u);  // image (1, 1), clear
         EXPECT_EQ(ArgbAt(fast, 8, 2), 0xFF5000FFu);  // image (5, 0), its right part clipped
         const uint32 around[] = {0u, 0x8000FF00u, 0xFFFFFFFFu};
         EXPECT_EQ(ArgbAt(fast, 9, 2), setup == kStripUnder ? 0u : around[setup]);
