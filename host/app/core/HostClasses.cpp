@@ -21,6 +21,7 @@
 #include "host/app/page/PageClasses.h"
 #include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
+#include "host/app/tools/ToolClasses.h"
 #include "host/app/ui/WidgetArea.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -100,5 +101,6 @@ void DefineHostClasses() {
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
+  DefineToolClasses();
   WidgetArea::DefineClasses();
 }
