@@ -4,6 +4,9 @@
 // observer, a tree adapter and widget manager).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -31,6 +34,7 @@
 #include "host/sdk/widget/IDragDrop.h"
 #include "host/sdk/widget/IEventHandler.h"
 #include "host/sdk/widget/WidgetDrawing.h"
+#include "tools/image/ImageFile.h"
 #include "win32/User32.h"
 
 namespace {
@@ -380,6 +384,19 @@ TEST(Widgets, TheRasterPortPaintsFillsStrokesAndWidgetsAtItsScale) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RasterPort::Pixel(port.get(), c.x, c.y), c.argb) << c.x << "," << c.y;
+  // As a PNG: the same pixels.
+  const std::string png = testing::TempDir() + "raster-port-" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(RasterPort::WritePng(port.get(), png));
+  ArgbImage read;
+  std::string error;
+  ASSERT_TRUE(ReadImageFile(png, read, error)) << error;
+  std::remove(png.c_str());
+  ASSERT_EQ(read.width, 40u);
+  ASSERT_EQ(read.height, 20u);
+  for (const Case& c : cases) {
+    const uint8* p = &read.pixels[(c.y * 40 + c.x) * 4];
+    EXPECT_EQ(uint32(p[0]) << 24 | uint32(p[1]) << 16 | uint32(p[2]) << 8 | p[3], c.argb) << c.x << "," << c.y;
+  }
 
   // A widget tree draws each child at its frame: a row's white background
   // with its separator along the bottom.
