@@ -3,6 +3,7 @@
 // only.
 #pragma once
 
+#include "host/sdk/IBoolData.h"
 #include "host/sdk/INxUnknown.h"
 #include "host/sdk/NxString.h"
 #include "host/sdk/TqVector.h"
@@ -23,18 +24,12 @@ class IColorData : public INxUnknown {
 };
 
 // One value of a kind, under whichever id the boss gives it (the element
-// index 47642 and the drag's integer data are IIntData, the frame flag 47643
-// and 4099 are IBoolData).
+// index 47642 and the drag's integer data are IIntData; the frame flag 47643
+// and 4099 are IBoolData, host/sdk/IBoolData.h, kBoolDataImpl).
 class IIntData : public INxUnknown {
  public:
   virtual void Set(int32 value) = 0;
   virtual int32 Get() const = 0;
-};
-
-class IBoolData : public INxUnknown {
- public:
-  virtual void Set(bool16 value) = 0;
-  virtual bool16 Get() const = 0;
 };
 
 class IRealData : public INxUnknown {
