@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app/tools/ToolRecords.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/MemoryStream.h"
 #include "host/sdk/runtime/Boss.h"
@@ -70,6 +71,7 @@ void TestHost::SetUsageReporting(bool enabled) {
 
 void TestHost::ClearRecords() {
   HostRecords::Clear();
+  ToolRecords::Clear();
   if (UsageReporter* reporter = Reporter()) reporter->ClearRecords();
 }
 
