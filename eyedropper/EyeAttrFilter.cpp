@@ -1,14 +1,10 @@
 #include "eyedropper/EyeAttrFilter.h"
 
-#include "host/sdk/IDataBase.h"
 #include "host/sdk/PersistUtils.h"
 
 EyeAttrFilter::EyeAttrFilter(INxUnknown* boss) : CPersistDontSnapshotInterface<IEyeAttrFilter>(boss) {}
 
-void EyeAttrFilter::AnnounceChange() {
-  DBChangesMonitorDisabler disabler(::GetDataBase(fBoss));
-  PreDirty(kInvalidImpl, kFalse);
-}
+void EyeAttrFilter::AnnounceChange() { PreDirtyWithMonitorDisabled(fBoss, this); }
 
 void EyeAttrFilter::InsertClass(const ClassID& id, int32 at) {
   AnnounceChange();

@@ -24,6 +24,8 @@ constexpr ClassID kClassIDListDataClass{kStandInIdBase + 7};
 constexpr ClassID kGraphicStateSuiteClass{kStandInIdBase + 8};
 // A selected item that answers 382.
 constexpr ClassID kGraphicItemClass{kStandInIdBase + 9};
+// An observer that records what it hears, for tests (host/app/core/ChangeRecorder.h).
+constexpr ClassID kChangeRecorderClass{kStandInIdBase + 0x1213};
 
 // The page, views and hit testing.
 constexpr ClassID kSetCurrentSpreadCmdClass{1291};

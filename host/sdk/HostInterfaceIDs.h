@@ -24,6 +24,8 @@ constexpr NxIID kApplyGfxStateAttrsCmdDataInterfaceID{28206};
 constexpr NxIID kApplyAttributeUIDCmdDataInterfaceID{28228};
 constexpr NxIID kGfxStateTargetCmdDataInterfaceID{28212};
 constexpr NxIID kGraphicApplyUtilsInterfaceID{5850};
+// On the session: the usage reporter.
+constexpr NxIID kUsageReporterInterfaceID{91163};
 
 constexpr NxIID kSessionInterfaceID{kStandInIdBase + 1};
 constexpr NxIID kApplicationInterfaceID{kStandInIdBase + 2};

@@ -29,3 +29,8 @@ void PreDirty(INxUnknown* object, const void* impl, const ImplementationID& impl
   HostRecords::AddPreDirty({boss ? static_cast<INxUnknown*>(boss) : object, boss ? boss->GetClass() : kInvalidClass,
                             impl, implID, allowModification, db ? db->IsChangesMonitorEnabled() != kFalse : true});
 }
+
+void PreDirtyWithMonitorDisabled(INxUnknown* object, const void* impl, const ImplementationID& implID) {
+  DBChangesMonitorDisabler disabler(GetDataBase(object));
+  PreDirty(object, impl, implID, kFalse);
+}

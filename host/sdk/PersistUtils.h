@@ -20,3 +20,8 @@ HOST_SDK_API ClassID GetClass(INxUnknown* object);
 HOST_SDK_API void PreDirty(INxUnknown* object, const void* impl,
                            const ImplementationID& implID = kInvalidImpl,
                            bool16 allowModification = kTrue);
+
+// PreDirty(object, impl, implID, kFalse) while the changes monitor of the
+// object's database is off: for preferences, whose changes nothing follows.
+HOST_SDK_API void PreDirtyWithMonitorDisabled(INxUnknown* object, const void* impl,
+                                              const ImplementationID& implID = kInvalidImpl);

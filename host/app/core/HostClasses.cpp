@@ -7,14 +7,18 @@
 #include "host/app/commands/SelectionItemList.h"
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
+#include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
 #include "host/app/core/Session.h"
+#include "host/app/core/UsageReporter.h"
 #include "host/app/core/Workspace.h"
 #include "host/app/page/PageClasses.h"
+#include "host/app/suites/ColorThemeSuites.h"
+#include "host/app/swatch/SwatchUtilities.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -23,12 +27,6 @@
 #include "host/sdk/runtime/Subject.h"
 
 namespace {
-
-template <class T>
-void RegisterHost(const ImplementationID& id) {
-  ImplementationTable::Register({kHostPluginID, id, &CreateImplementation<T>, &DestroyImplementation<T>,
-                                 &SizeOfImplementation<T>, nullptr, nullptr, nullptr});
-}
 
 const InterfaceEntry kSubjectEntry{kSubjectInterfaceID, kSubjectImpl};
 const InterfaceEntry kGraphicStateEntry{kGraphicStateDataInterfaceID, kGraphicStateDataImpl};
@@ -56,10 +54,15 @@ void DefineHostClasses() {
   RegisterHost<ApplyAttributeUIDCmdData>(kApplyAttributeUIDCmdDataImpl);
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
   RegisterHost<PersistObject>(kPersistObjectImpl);
+  RegisterHost<UsageReporter>(kUsageReporterImpl);
+  RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
+  DefineSwatchClasses();
+  DefineSuiteClasses();
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
-                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl}}});
+                       {kImplementationRegistryInterfaceID, kImplementationRegistryImpl},
+                       {kUsageReporterInterfaceID, kUsageReporterImpl}}});
   ClassTable::Define({kApplicationClass, "kApplicationClass", kInvalidClass,
                       {{kApplicationInterfaceID, kApplicationImpl},
                        {kDocumentListInterfaceID, kDocumentListImpl},
@@ -72,6 +75,8 @@ void DefineHostClasses() {
                       {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});
   ClassTable::Define({kUtilsClass, "kUtilsClass", kInvalidClass,
                       {{kGraphicApplyUtilsInterfaceID, kGraphicApplyUtilsImpl}}});
+  ClassTable::Define({kChangeRecorderClass, "kChangeRecorderClass", kInvalidClass,
+                      {{kObserverInterfaceID, kChangeRecorderImpl}}});
   ClassTable::Define({kClassIDListDataClass, "kClassIDListDataClass", kInvalidClass,
                       {{kClassIDListDataInterfaceID, kClassIDListDataImpl}}});
   ClassTable::Define({kHitTargetClass, "kHitTargetClass", kInvalidClass, {}});

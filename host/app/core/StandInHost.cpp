@@ -147,6 +147,19 @@ InterfacePtr<IDocument> StandInHost::OpenDocument(const NxString& name) {
   return InterfacePtr<IDocument>(documents ? documents->Open(name) : nullptr);
 }
 
+bool StandInHost::ReopenDocument(IDocument* document) {
+  if (!document) return false;
+  const UIDRef workspace = document->GetDocWorkSpace();
+  InterfacePtr<INxUnknown> workspaceBoss(
+      workspace.GetDataBase() ? workspace.GetDataBase()->Instantiate(workspace.GetUID(), kNxUnknownInterfaceID)
+                              : nullptr);
+  Boss* documentBoss = Boss::FromObject(document);
+  Boss* workspacePart = Boss::FromObject(workspaceBoss.get());
+  if (!documentBoss || !workspacePart) return false;
+  const bool workspaceRenewed = workspacePart->RenewParts(kHostPluginID);
+  return documentBoss->RenewParts(kHostPluginID) && workspaceRenewed;
+}
+
 InterfacePtr<IDocument> StandInHost::OpenDocument(const DocumentDescription& description,
                                                std::vector<std::string>& errors) {
   InterfacePtr<IDocument> document = OpenDocument(NxString(utf8::ToUtf16(description.name)));

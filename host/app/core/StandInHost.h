@@ -42,6 +42,10 @@ class StandInHost {
   // A new document with its workspace, now the front document.
   InterfacePtr<IDocument> OpenDocument(const NxString& name);
   bool CloseDocument(IDocument* document);
+  // Reopens a saved document in place: the plug-ins' parts of the document
+  // and of its workspace are made anew from what they wrote; the host's own
+  // (page model, swatches, groups) stay. False when a part was not rebuilt.
+  bool ReopenDocument(IDocument* document);
   // A new document built from a description (read by JsonDocumentReader),
   // now the front document, shown in a new layout view; nil, with the reason
   // in errors, when the page model refuses it (no document stays open then).

@@ -50,6 +50,29 @@ void TestHost::SetLocale(uint16 firstWord) {
   WLocaleSetting::SetLocale(locale);
 }
 
+UsageReporter* TestHost::Reporter() const {
+  ISession* session = fHost.GetSession();
+  if (!session) return nullptr;
+  InterfacePtr<IUsageReporter> reporter(session, kUsageReporterInterfaceID);
+  // The session holds it; the pointer stays good while the host runs.
+  return static_cast<UsageReporter*>(reporter.get());
+}
+
+const std::vector<UsageRecord>& TestHost::UsageEvents() const {
+  static const std::vector<UsageRecord> kNone;
+  UsageReporter* reporter = Reporter();
+  return reporter ? reporter->Records() : kNone;
+}
+
+void TestHost::SetUsageReporting(bool enabled) {
+  if (UsageReporter* reporter = Reporter()) reporter->SetReportingEnabled(enabled);
+}
+
+void TestHost::ClearRecords() {
+  HostRecords::Clear();
+  if (UsageReporter* reporter = Reporter()) reporter->ClearRecords();
+}
+
 std::size_t TestHost::PreDirtyCount(INxUnknown* object) const {
   Boss* boss = BossOf(object);
   std::size_t n = 0;

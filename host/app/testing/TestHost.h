@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/app/core/StandInHost.h"
+#include "host/app/core/UsageReporter.h"
 #include "host/app/page/JsonDocumentReader.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/ViewSettings.h"
@@ -55,6 +56,8 @@ class TestHost {
   }
   InterfacePtr<IDocument> OpenDocument(const NxString& name = "Untitled-1") { return fHost.OpenDocument(name); }
   bool CloseDocument(IDocument* document) { return fHost.CloseDocument(document); }
+  // As reopening the saved document: its plug-in objects made anew from what they wrote.
+  bool ReopenDocument(IDocument* document) { return fHost.ReopenDocument(document); }
   // A document from a JSON description, shown in a new (front) layout view;
   // nil with the description's faults in errors (see JsonDocumentReader.h).
   InterfacePtr<IDocument> OpenDocumentFromJson(const std::string& json, std::vector<std::string>& errors,
@@ -75,7 +78,11 @@ class TestHost {
   std::size_t PreDirtyCount(INxUnknown* object) const;
   const std::vector<CommandRecord>& Commands() const { return HostRecords::Commands(); }
   const std::vector<SequenceRecord>& Sequences() const { return HostRecords::Sequences(); }
-  void ClearRecords() { HostRecords::Clear(); }
+  // The usage events the session's reporter collected, in order.
+  const std::vector<UsageRecord>& UsageEvents() const;
+  // Switches the reporter's IsReportingEnabled answer.
+  void SetUsageReporting(bool enabled);
+  void ClearRecords();
 
   // The object's persistent implementations (readWrite hooks) as the host
   // stores them, and back; Load answers the stream's final state.
@@ -87,6 +94,8 @@ class TestHost {
   static void ResetData(INxUnknown* object);
 
  private:
+  UsageReporter* Reporter() const;
+
   StandInHost fHost;
   // Snapshots drawn while the host runs.
   PageRenderer fRenderer;

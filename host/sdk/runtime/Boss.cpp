@@ -212,3 +212,60 @@ void Boss::ResetData() {
   for (const Part& p : fParts)
     if (p.object && p.entry->dataReset) p.entry->dataReset(p.object, nullptr);
 }
+
+bool Boss::RenewParts(const PluginID& kept) {
+  struct Saved {
+    std::size_t index;
+    std::vector<uint8> persistent;
+    std::vector<uint8> data;
+  };
+  auto write = [](const Part& p, ReadWriteImplementationFn hook) {
+    MemoryStream stream;
+    if (hook) hook(p.object, &stream, p.entry->id);
+    return stream.GetBytes();
+  };
+  std::vector<Saved> saved;
+  for (std::size_t i = 0; i < fParts.size(); ++i) {
+    const Part& p = fParts[i];
+    if (!p.object || p.entry->plugin == kept) continue;
+    saved.push_back({i, write(p, p.entry->readWrite), write(p, p.entry->dataReadWrite)});
+  }
+  for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+    Part& p = fParts[it->index];
+    INxUnknown* object = p.object;
+    // Parts destroyed later may ask for this one: it answers nil meanwhile.
+    p.object = nullptr;
+    p.entry->destroy(object);
+    ::operator delete(p.memory);
+    p.memory = nullptr;
+  }
+  bool complete = true;
+  for (const Saved& s : saved) {
+    Part& p = fParts[s.index];
+    void* memory = ::operator new(p.entry->sizeOf() == 0 ? 1 : p.entry->sizeOf());
+    INxUnknown* object = p.entry->create(memory, this);
+    if (!object) {
+      ::operator delete(memory);
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "class 0x%X: implementation 0x%X did not construct again", fClass.Get(),
+                    p.impl.Get());
+      ClassTable::AddError(buf);
+      complete = false;
+      continue;
+    }
+    p.memory = memory;
+    p.object = object;
+  }
+  auto read = [](const Part& p, ReadWriteImplementationFn hook, const std::vector<uint8>& bytes) {
+    if (!hook) return;
+    MemoryStream stream(bytes);
+    hook(p.object, &stream, p.entry->id);
+  };
+  for (const Saved& s : saved) {
+    const Part& p = fParts[s.index];
+    if (!p.object) continue;
+    read(p, p.entry->readWrite, s.persistent);
+    read(p, p.entry->dataReadWrite, s.data);
+  }
+  return complete;
+}

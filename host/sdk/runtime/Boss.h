@@ -50,6 +50,12 @@ class HOST_SDK_API Boss final : public INxUnknown {
   void ReadWriteData(INxStream* stream);
   // Runs every dataReset hook.
   void ResetData();
+  // Makes every part not of plug-in kept anew, as reopening a saved object
+  // does: each is streamed out through its hooks, all are destroyed (last
+  // first), built again (first first) and read back from what they wrote.
+  // Parts of kept stay as they are. False when a part could not be built
+  // again (it is then missing, and reported in ClassTable::Errors).
+  bool RenewParts(const PluginID& kept);
 
   struct Part {
     NxIID iid;

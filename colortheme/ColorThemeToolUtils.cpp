@@ -1,0 +1,121 @@
+#include "colortheme/ColorThemeToolUtils.h"
+
+#include "colortheme/IColorThemeAppData.h"
+#include "colortheme/ColorThemeIDs.h"
+#include "colortheme/IColorThemeSwatchData.h"
+#include "host/sdk/CmdUtils.h"
+#include "host/sdk/ErrorUtils.h"
+#include "host/sdk/ObjectModel.h"
+#include "host/sdk/swatch/ISwatchColor.h"
+#include "host/sdk/swatch/ISwatchList.h"
+#include "host/sdk/swatch/ISwatchUtils.h"
+#include "host/sdk/swatch/SwatchIDs.h"
+
+namespace {
+
+// Indexed by ThemeKind - 1.
+const char* const kThemeKindKeys[] = {"Colorful", "Bright",        "Dark",  "Deep",          "Muted",   "Shades",
+                                      "Analogous", "Monochromatic", "Triad", "Complementary", "Compound"};
+constexpr int32 kThemeKindKeyCount = sizeof kThemeKindKeys / sizeof kThemeKindKeys[0];
+constexpr int32 kAtEnd = -1;
+
+template <class T>
+InterfacePtr<T> QueryUtilities(const NxIID& iid) {
+  return InterfacePtr<T>(static_cast<T*>(UtilsBoss::QueryUtils(iid)));
+}
+
+// Names the swatch after its components, unique among the document's swatches.
+ErrorCode NameSwatch(const UIDRef& swatch, IWorkspaceUtils* workspaces) {
+  InterfacePtr<ISwatchColor> color(
+      static_cast<ISwatchColor*>(swatch.GetDataBase()->Instantiate(swatch.GetUID(), kSwatchColorInterfaceID)));
+  InterfacePtr<IColorNameUtils> names = QueryUtilities<IColorNameUtils>(kColorNameUtilsInterfaceID);
+  InterfacePtr<ISwatchNameUtils> naming = QueryUtilities<ISwatchNameUtils>(kSwatchNameUtilsInterfaceID);
+  if (!color || !names || !naming) return kFailure;
+  const int32 space = color->GetColorSpace();
+  TqVector<NxReal, 4> values = color->GetComponents();
+  for (NxReal& v : values) v *= space == kSwatchSpaceCMYK ? 100.0 : 255.0;
+  const NxString name = workspaces->MakeUniqueSwatchName(swatch.GetDataBase(), names->MakeColorName(values, space));
+  return naming->SetSwatchName(swatch, name);
+}
+
+ErrorCode AddSwatches(bool16 onlySelected) {
+  InterfacePtr<IDocumentUtils> documents = QueryUtilities<IDocumentUtils>(kDocumentUtilsInterfaceID);
+  InterfacePtr<IDocument> document(documents ? documents->QueryFrontDocument() : nullptr);
+  if (!document) return kFailure;
+  IDataBase* db = document->GetDocWorkSpace().GetDataBase();
+  InterfacePtr<IWorkspaceUtils> workspaces = QueryUtilities<IWorkspaceUtils>(kWorkspaceUtilsInterfaceID);
+  CmdUtils::SequencePtr sequence;
+  InterfacePtr<ISwatchList> swatchList(
+      workspaces ? static_cast<ISwatchList*>(workspaces->QueryWorkspace(db, kSwatchListInterfaceID)) : nullptr);
+  InterfacePtr<IColorThemeSwatchData> cache(
+      workspaces ? static_cast<IColorThemeSwatchData*>(workspaces->QueryWorkspace(db, kColorThemeSwatchDataInterfaceID))
+                 : nullptr);
+  InterfacePtr<IColorThemeAppData> state = QueryColorThemeAppData();
+  if (!swatchList || !cache || !state) return kFailure;
+
+  const ThemeKind kind = state->GetActiveThemeKind();
+  UIDRef group;
+  if (!onlySelected) {
+    NxString name = ColorThemeToolUtils::GetThemeKindName(kind);
+    NxString theme("Theme");
+    theme.Translate();
+    name.Append(NxString(std::u16string(u"_")));
+    name.Append(theme);
+    name.SetTranslatable(kFalse);
+    InterfacePtr<IColorGroupUtils> groups = QueryUtilities<IColorGroupUtils>(kColorGroupUtilsInterfaceID);
+    const UID made = groups ? groups->CreateGroup(db, name, kAtEnd) : kInvalidUID;
+    if (made == kInvalidUID) return kFailure;
+    group = UIDRef(db, made);
+  } else {
+    InterfacePtr<ICurrentColorGroupUtils> current =
+        QueryUtilities<ICurrentColorGroupUtils>(kCurrentColorGroupUtilsInterfaceID);
+    group = current ? current->GetCurrentGroup(db) : kInvalidUIDRef;
+  }
+
+  const TqVector<ColorArray> colors = state->GetThemeColors(kind);
+  const uint32 selected = state->GetSelectedColorIndex();
+  UIDList added(db);
+  ErrorCode result = kSuccess;
+  for (uint32 i = 0; i < colors.size() && result == kSuccess; ++i) {
+    if (onlySelected && i != selected) continue;
+    ErrorUtils::NxSetGlobalErrorCode(kSuccess);
+    const UIDRef swatch = cache->GetOrCreateSwatch(kind, static_cast<int32>(i), kTrue);
+    // No swatch: stop with the cache's reason.
+    if (swatch.GetUID() == kInvalidUID) {
+      const ErrorCode reason = ErrorUtils::NxGetGlobalErrorCode();
+      result = reason != kSuccess ? reason : kFailure;
+      break;
+    }
+    added.Append(swatch.GetUID());
+    result = NameSwatch(swatch, workspaces.get());
+  }
+  if (!added.IsEmpty()) {
+    InterfacePtr<IColorGroupUtils> groups = QueryUtilities<IColorGroupUtils>(kColorGroupUtilsInterfaceID);
+    const ErrorCode grouped = groups ? groups->AddToGroup(group, added, kAtEnd) : kFailure;
+    if (result == kSuccess) result = grouped;
+  }
+  return result;
+}
+
+}  // namespace
+
+namespace ColorThemeToolUtils {
+
+NxString GetThemeKindName(int32 kind) {
+  if (kind < 1 || kind > kThemeKindKeyCount) {
+    NxString fallback("Colorful");
+    fallback.SetTranslatable(kFalse);
+    return fallback;
+  }
+  NxString name(kThemeKindKeys[kind - 1]);
+  name.Translate();
+  return name;
+}
+
+ErrorCode AddThemeToSwatches(bool16 onlySelected) {
+  const ErrorCode result = AddSwatches(onlySelected);
+  if (result != kSuccess) ErrorUtils::NxSetGlobalErrorCode(result);
+  return result;
+}
+
+}  // namespace ColorThemeToolUtils
