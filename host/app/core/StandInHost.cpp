@@ -3,6 +3,7 @@
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/core/Session.h"
+#include "host/app/tools/ToolHost.h"
 #include "host/app/page/LayoutView.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -91,6 +92,7 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
     sessionPart->SetApplication(HostPart<IApplication>(fApplicationBoss, kApplicationInterfaceID));
     InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
     sessionPart->SetWorkspace(ws.get());
+    StartTools();
   }
   if (!ok) {
     const std::vector<std::string> errors = fErrors;
@@ -103,6 +105,7 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
 
 void StandInHost::ShutDown() {
   if (!fRunning) return;
+  StopTools();
   if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();
   if (auto* session = HostPart<Session>(fSessionBoss, kSessionInterfaceID)) {
     session->SetApplication(nullptr);
@@ -117,6 +120,7 @@ void StandInHost::ShutDown() {
   if (fSessionBoss) fSessionBoss->Release();
   fSessionBoss = nullptr;
   ExecutionContext::SetSession(nullptr);
+  ClearTools();
 
   // A module may only go once nothing built from its implementations is left.
   const std::size_t left = Boss::LiveCount();

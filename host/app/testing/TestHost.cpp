@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app/tools/ToolRecords.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/MemoryStream.h"
 #include "host/sdk/runtime/Boss.h"
@@ -115,4 +116,9 @@ StreamState TestHost::LoadData(INxUnknown* object, std::vector<uint8> bytes) {
 
 void TestHost::ResetData(INxUnknown* object) {
   if (Boss* boss = BossOf(object)) boss->ResetData();
+}
+
+void TestHost::ClearRecords() {
+  HostRecords::Clear();
+  ToolRecords::Clear();
 }

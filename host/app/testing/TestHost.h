@@ -82,6 +82,7 @@ class TestHost {
   const std::vector<UsageRecord>& UsageEvents() const;
   // Switches the reporter's IsReportingEnabled answer.
   void SetUsageReporting(bool enabled);
+  // The host's records and the tool area's (host/app/tools/ToolRecords.h).
   void ClearRecords();
 
   // The object's persistent implementations (readWrite hooks) as the host
