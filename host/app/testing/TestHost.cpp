@@ -71,6 +71,7 @@ void TestHost::SetUsageReporting(bool enabled) {
 
 void TestHost::ClearRecords() {
   HostRecords::Clear();
+  ToolRecords::Clear();
   if (UsageReporter* reporter = Reporter()) reporter->ClearRecords();
 }
 
@@ -118,7 +119,3 @@ void TestHost::ResetData(INxUnknown* object) {
   if (Boss* boss = BossOf(object)) boss->ResetData();
 }
 
-void TestHost::ClearRecords() {
-  HostRecords::Clear();
-  ToolRecords::Clear();
-}
