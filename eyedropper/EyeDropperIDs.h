@@ -27,6 +27,12 @@ constexpr NxIID kEyeObjectAttrFilterInterfaceID{0xBA18};
 constexpr NxIID kEyeGraphicTargetSuiteInterfaceID{0xBA47};
 constexpr NxIID kEyeDropperTableAttributesInterfaceID{0xBA48};
 constexpr NxIID kGenericAttributesInterfaceID{0xBA65};
+constexpr NxIID kEyeDropperSuiteInterfaceID{0xBA64};
+constexpr NxIID kConvertAttrBossListCmdDataInterfaceID{0xBA0D};
+constexpr NxIID kConvertAttributeCmdDataInterfaceID{0xBA0E};
+constexpr NxIID kCloseDocObserverInterfaceID{0xBA0F};
+// On the tool: the items selected when a tracking began.
+constexpr NxIID kEyeDropperSelectedItemsInterfaceID{0xBA17};
 constexpr NxIID kMEEyeCharAttrFilterInterfaceID{0x50F2F};
 constexpr NxIID kMEEyeParaAttrFilterInterfaceID{0x50F30};
 
@@ -51,7 +57,13 @@ constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
 
 // Classes.
 constexpr ClassID kEyeDropperToolClass{0xBA01};
+constexpr ClassID kEyeDropperToolTrackerClass{0xBA02};
 constexpr ClassID kSetEyeDropperPrefsCmdClass{0xBA07};
+constexpr ClassID kEyeDropperRIDXReplaceStyleCmdClass{0xBA24};
+constexpr ClassID kEyeDropperRIDXReplaceTextAttrsCmdClass{0xBA25};
+// The commands that carry attributes from one document to another.
+constexpr ClassID kConvertAttrBossListCmdClass{0xBA26};
+constexpr ClassID kConvertAttributeCmdClass{0xBA27};
 
 // Attribute-group widgets: the rows of the options tree and the group ids the
 // filters understand.

@@ -14,3 +14,9 @@ INxUnknown* GraphicApplyUtils::QueryGraphicStateObject(IDataBase* db, const NxII
   }
   return db->Instantiate(root, iid);
 }
+
+// The page items' graphic attributes come with the attribute area; until it
+// installs them the selection has no item that takes an attribute.
+ErrorCode GraphicApplyUtils::ApplyAttributes(IGraphicAttributeSuite*, const CAttributeBossList*) { return kFailure; }
+ErrorCode GraphicApplyUtils::ApplySwatch(IGraphicAttributeSuite*, const ClassID&, UID, bool16) { return kFailure; }
+ErrorCode GraphicApplyUtils::ApplyFlag(IGraphicAttributeSuite*, const ClassID&, bool16) { return kFailure; }
