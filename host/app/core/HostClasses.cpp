@@ -7,6 +7,7 @@
 #include "host/app/commands/SelectionItemList.h"
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
+#include "host/app/core/BoolData.h"
 #include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/DialogMgr.h"
@@ -59,6 +60,7 @@ void DefineHostClasses() {
   RegisterHost<PersistObject>(kPersistObjectImpl);
   RegisterHost<UsageReporter>(kUsageReporterImpl);
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
+  RegisterHost<BoolData>(kBoolDataImpl);
   DefineSwatchClasses();
   DefineSuiteClasses();
   RegisterHost<DialogMgr>(kDialogMgrImpl);
