@@ -51,6 +51,7 @@ constexpr ImplementationID kEyeTableAttrFilterImpl{0xBA46};
 constexpr ImplementationID kEyeGraphicTargetSuiteImpl{0xBA47};
 constexpr ImplementationID kEyeDropperTableAttributesImpl{0xBA48};
 constexpr ImplementationID kEyeDropperStateImpl{0xBA50};
+constexpr ImplementationID kEyeDropperSuiteImpl{0xBA64};
 constexpr ImplementationID kGenericAttributesImpl{0xBA65};
 constexpr ImplementationID kMEEyeCharAttrFilterImpl{0x50F22};
 constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
@@ -167,3 +168,11 @@ constexpr uint32 kSourceDocumentTag = 0xBA02;
 constexpr uint32 kSourceViewTag = 1537;
 constexpr uint32 kLoadedStyleTag = 0xBA0B;
 constexpr uint32 kLoadedTextAttributesTag = 539;
+
+// Cursors of the plug-in's resource file: pick up, apply, and picked (over a
+// target whose suite wants the eyedropper's own cursor), each with a Shift form.
+constexpr int32 kEyeDropperPickupCursor = 128;
+constexpr int32 kEyeDropperApplyCursor = 129;
+constexpr int32 kEyeDropperPickupShiftCursor = 132;
+constexpr int32 kEyeDropperPickedCursor = 135;
+constexpr int32 kEyeDropperPickedShiftCursor = 136;

@@ -10,6 +10,7 @@
 #include "host/sdk/IGraphicStateTargets.h"
 #include "host/sdk/IStartupShutdownService.h"
 #include "host/sdk/tool/ToolIDs.h"
+#include "host/sdk/widget/WidgetIDs.h"
 
 struct HostIdName {
   const char* name;
