@@ -51,7 +51,12 @@ constexpr ImplementationID kEyeTableAttrFilterImpl{0xBA46};
 constexpr ImplementationID kEyeGraphicTargetSuiteImpl{0xBA47};
 constexpr ImplementationID kEyeDropperTableAttributesImpl{0xBA48};
 constexpr ImplementationID kEyeDropperStateImpl{0xBA50};
+constexpr ImplementationID kEyeDropperToolImpl{0xBA01};
+constexpr ImplementationID kEyeDropperTrackerRegisterImpl{0xBA03};
+constexpr ImplementationID kEyeDropperCursorProviderImpl{0xBA06};
 constexpr ImplementationID kEyeDropperSuiteImpl{0xBA64};
+constexpr ImplementationID kEyeDropperToggleToolActionImpl{0xBAD1};
+constexpr ImplementationID kEyeDropperToolTipImpl{0xBAD2};
 constexpr ImplementationID kGenericAttributesImpl{0xBA65};
 constexpr ImplementationID kMEEyeCharAttrFilterImpl{0x50F22};
 constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
@@ -60,6 +65,9 @@ constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
 constexpr ClassID kEyeDropperToolClass{0xBA01};
 constexpr ClassID kEyeDropperToolTrackerClass{0xBA02};
 constexpr ClassID kSetEyeDropperPrefsCmdClass{0xBA07};
+// Not published: the bosses of the tool button's tip and of the toggle action.
+constexpr ClassID kEyeDropperToolTipClass{0xBA2A};
+constexpr ClassID kEyeDropperToggleToolActionClass{0xBA2B};
 constexpr ClassID kEyeDropperRIDXReplaceStyleCmdClass{0xBA24};
 constexpr ClassID kEyeDropperRIDXReplaceTextAttrsCmdClass{0xBA25};
 // The commands that carry attributes from one document to another.
@@ -176,3 +184,8 @@ constexpr int32 kEyeDropperApplyCursor = 129;
 constexpr int32 kEyeDropperPickupShiftCursor = 132;
 constexpr int32 kEyeDropperPickedCursor = 135;
 constexpr int32 kEyeDropperPickedShiftCursor = 136;
+
+// The tool: its code 'edTl', its toolbox button and its options dialog.
+constexpr uint32 kEyeDropperToolCode = 0x6564546C;
+constexpr WidgetID kEyeDropperToolWidgetID{0xBADF};
+constexpr int32 kEyeDropperOptionsDialogRsrcID = 3006;

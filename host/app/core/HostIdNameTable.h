@@ -1,6 +1,7 @@
 // The table behind HostIdByName: every host id a resource file may name.
 #pragma once
 
+#include "host/sdk/CActionComponent.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/HostInterfaceIDs.h"
@@ -40,6 +41,8 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kTrackerInterfaceID),
     HOST_ID(kTrackerRegisterInterfaceID),
     HOST_ID(kCursorProviderInterfaceID),
+    HOST_ID(kTipInterfaceID),
+    HOST_ID(kActionComponentInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),
