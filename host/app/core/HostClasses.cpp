@@ -11,6 +11,7 @@
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
+#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
 #include "host/app/core/Session.h"
@@ -95,4 +96,5 @@ void DefineHostClasses() {
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
   DefineToolClasses();
+  DefineAttributeClasses();
 }
