@@ -1,13 +1,11 @@
 // The implementations of an attribute boss: its value (IAttributeValue,
 // kAttributeValueImpl; the kind comes from the attribute class table) and,
 // on classes that refer to an object, the object (IAttributeUID,
-// kAttributeUIDImpl). Both stream themselves, so attribute lists carry them;
-// the object goes as a reference, which a copy stream re-points into its
-// target database. Main thread only.
+// kAttributeUIDImpl). Attribute lists stream their values (see
+// CAttributeBossList.h). Main thread only.
 #pragma once
 
 #include "host/sdk/CNxUnknown.h"
-#include "host/sdk/INxStream.h"
 #include "host/sdk/attr/IAttributeUID.h"
 #include "host/sdk/attr/IAttributeValue.h"
 
@@ -25,8 +23,6 @@ class AttributeValue final : public CNxUnknown<IAttributeValue> {
   void SetPosition(int32 position) override { fPosition = position; }
   bool16 IsEqual(const IAttributeValue* other) const override;
 
-  void ReadWrite(INxStream* stream, const ImplementationID& id);
-
  private:
   Kind fKind;
   int32 fInt = 0;
@@ -40,7 +36,6 @@ class AttributeUID final : public CNxUnknown<IAttributeUID> {
   explicit AttributeUID(INxUnknown* boss) : CNxUnknown<IAttributeUID>(boss) {}
   UID GetUIDValue() const override { return fUID; }
   void SetUIDValue(UID value) override { fUID = value; }
-  void ReadWrite(INxStream* stream, const ImplementationID&) { stream->XferReference(fUID); }
 
  private:
   UID fUID = kInvalidUID;

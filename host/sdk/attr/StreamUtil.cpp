@@ -50,8 +50,10 @@ class CopyStream final : public ICopyStream {
     fPosition += count;
   }
   void XferReference(UID& uid) override {
-    if (!fReading && uid != kInvalidUID) uid = CopyToTarget(uid);
-    XferID(uid);
+    if (fReading) return XferID(uid);
+    // The writer's object keeps its own UID; the stream carries the copy's.
+    UID copy = uid != kInvalidUID ? CopyToTarget(uid) : kInvalidUID;
+    XferID(copy);
   }
 
   int64 Seek(int64 offset, int32 from) override {
