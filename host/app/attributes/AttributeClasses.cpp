@@ -1,5 +1,6 @@
 #include "host/app/attributes/AttributeClasses.h"
 
+#include "host/app/attributes/ActiveSelection.h"
 #include "host/app/attributes/ApplyAttributesCmd.h"
 #include "host/app/attributes/AttributeHostIDs.h"
 #include "host/app/attributes/AttributeListData.h"
@@ -29,6 +30,7 @@ void DefineAttributeClasses() {
   RegisterHost<ApplyAttributesCmdData>(kApplyAttributesCmdDataImpl);
   DefineAttributeValueClasses();
   DefineStyleClasses();
+  DefineSelectionClasses();
 
   const InterfaceEntry listData{kAttributeListDataInterfaceID, kAttributeListDataImpl};
   const InterfaceEntry refData{kUIDRefDataInterfaceID, kUIDRefDataImpl};
