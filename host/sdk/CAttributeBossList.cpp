@@ -1,10 +1,13 @@
 #include "host/sdk/CAttributeBossList.h"
 
 #include "host/sdk/INxStream.h"
+#include "host/sdk/InterfacePtr.h"
 #include "host/sdk/MemoryStream.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
-#include "host/sdk/runtime/Boss.h"
+#include "host/sdk/attr/AttributeIDs.h"
+#include "host/sdk/attr/IAttributeUID.h"
+#include "host/sdk/attr/IAttributeValue.h"
 
 namespace {
 
@@ -12,24 +15,45 @@ namespace {
 // bad data makes up, far above the few hundred attribute classes there are.
 constexpr uint32 kMaxStreamedAttributes = 4096;
 
+// The value of an attribute, both ways; the object it refers to goes as a
+// reference, which a copy stream carries into its target database.
+void XferValue(IAttributeValue* value, INxStream* stream) {
+  int32 i = value->GetInt(), position = value->GetPosition();
+  NxReal real = value->GetReal();
+  ClassID cls = value->GetClassValue();
+  stream->XferInt32(i);
+  stream->XferReal(real);
+  stream->XferID(cls);
+  stream->XferInt32(position);
+  value->SetInt(i);
+  value->SetReal(real);
+  value->SetClassValue(cls);
+  value->SetPosition(position);
+  // Writer and reader are of one class, so both have 6913 or neither.
+  InterfacePtr<IAttributeUID> object(value, kAttributeUIDInterfaceID);
+  if (!object) return;
+  UID uid = object->GetUIDValue();
+  stream->XferReference(uid);
+  object->SetUIDValue(uid);
+}
+
 // A new attribute of cls whose value is read from stream; nil (the stream
-// marked) when the class cannot be built.
+// marked) when the class has no attribute.
 INxUnknown* ReadAttribute(const ClassID& cls, INxStream* stream) {
-  INxUnknown* attribute = CreateObject(cls, kNxUnknownInterfaceID);
-  Boss* boss = attribute ? Boss::FromObject(attribute) : nullptr;
-  if (!boss) {
-    if (attribute) attribute->Release();
+  InterfacePtr<IAttributeValue> value(static_cast<IAttributeValue*>(CreateObject(cls, kAttributeValueInterfaceID)));
+  if (!value) {
     stream->SetBadData();
     return nullptr;
   }
-  boss->ReadWrite(stream);
-  return attribute;
+  XferValue(value.get(), stream);
+  return value->QueryInterface(kNxUnknownInterfaceID);
 }
 
 void WriteAttribute(INxUnknown* attribute, INxStream* stream) {
   ClassID cls = GetClass(attribute);
   stream->XferID(cls);
-  if (Boss* boss = Boss::FromObject(attribute)) boss->ReadWrite(stream);
+  InterfacePtr<IAttributeValue> value(attribute, kAttributeValueInterfaceID);
+  if (value) XferValue(value.get(), stream);
 }
 
 }  // namespace

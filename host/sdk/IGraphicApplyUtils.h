@@ -1,4 +1,6 @@
-// The graphic-apply utilities (5850, through UtilsBoss::QueryUtils).
+// The graphic-apply utilities (5850, through UtilsBoss::QueryUtils). The apply
+// operations change the page items of the suite (IGraphicAttributeSuite, the
+// active selection's 28210) through the host's apply command.
 #pragma once
 
 #include "host/sdk/CAttributeBossList.h"
@@ -21,7 +23,8 @@ class IGraphicApplyUtils : public INxUnknown {
   // takes them.
   virtual ErrorCode ApplyAttributes(IGraphicAttributeSuite* suite, const CAttributeBossList* list) = 0;
   // The swatch (a UID of the suite's database) as the items' fill (fill
-  // true) or stroke colour; cls names the colour attribute's class.
+  // true) or stroke colour. cls is the host's name for the colour (28171,
+  // 7941); the flag alone decides which.
   virtual ErrorCode ApplySwatch(IGraphicAttributeSuite* suite, const ClassID& cls, UID swatch, bool16 fill) = 0;
   // A flag attribute of the class to the suite's items.
   virtual ErrorCode ApplyFlag(IGraphicAttributeSuite* suite, const ClassID& cls, bool16 value) = 0;

@@ -13,6 +13,7 @@
 #include "host/app/core/DialogMgr.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
+#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/core/ExtensionEventService.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
@@ -103,4 +104,5 @@ void DefineHostClasses() {
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
   DefineToolClasses();
+  DefineAttributeClasses();
 }

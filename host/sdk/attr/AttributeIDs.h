@@ -61,13 +61,13 @@ constexpr ClassID kParaStyleOwnerClass{559};
 // Replacements of a deleted style: by a paragraph style, by a character style.
 constexpr ClassID kParaStyleReplacementClass{592};
 constexpr ClassID kCharStyleReplacementClass{593};
-// Swatches (and the owner of a swatch in a notice: the swatch list).
-constexpr ClassID kSwatchClass{7941};
+// Swatches are of class 7941 (a gradient's 21763); the owner of a swatch in
+// a notice is the swatch list.
 constexpr ClassID kGradientSwatchClass{21763};
 constexpr ClassID kSwatchListOwnerClass{7938};
 // The host's command that closes a document (item list: the document).
 constexpr ClassID kCloseDocCmdClass{kStandInIdBase + 0x1900};
-// Attribute bosses of classes the host does not list in its table.
+// Holders of data, and the replacement a swatch notice carries.
 constexpr ClassID kUIDListDataClass{kStandInIdBase + 0x1901};
 constexpr ClassID kAttributeListDataClass{kStandInIdBase + 0x1902};
 constexpr ClassID kSwatchReplacementClass{kStandInIdBase + 0x1903};
