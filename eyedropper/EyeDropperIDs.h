@@ -58,6 +58,7 @@ constexpr ImplementationID kConvertAttrBossListCmdDataImpl{0xBA1E};
 constexpr ImplementationID kConvertAttrBossListCmdImpl{0xBA1F};
 constexpr ImplementationID kConvertAttributeCmdDataImpl{0xBA20};
 constexpr ImplementationID kConvertAttributeCmdImpl{0xBA21};
+constexpr ImplementationID kCloseDocObserverImpl{0xBA3C};
 constexpr ImplementationID kEyeDropperSuiteImpl{0xBA64};
 constexpr ImplementationID kEyeDropperToggleToolActionImpl{0xBAD1};
 constexpr ImplementationID kEyeDropperToolTipImpl{0xBAD2};
