@@ -63,6 +63,9 @@ constexpr ImplementationID kEyeDropperSuiteImpl{0xBA64};
 constexpr ImplementationID kEyeDropperToggleToolActionImpl{0xBAD1};
 constexpr ImplementationID kEyeDropperToolTipImpl{0xBAD2};
 constexpr ImplementationID kGenericAttributesImpl{0xBA65};
+constexpr ImplementationID kEyeDropperRIDXHandlerImpl{0xBA66};
+constexpr ImplementationID kEyeDropperRIDXReplaceStyleCmdImpl{0xBA67};
+constexpr ImplementationID kEyeDropperRIDXReplaceTextAttrsCmdImpl{0xBA68};
 constexpr ImplementationID kMEEyeCharAttrFilterImpl{0x50F22};
 constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
 

@@ -8,6 +8,7 @@
 #include "host/sdk/NxString.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/page/IToolBoxUtils.h"
+#include "plugin/HitTest.h"
 
 class IEyeDropperSuite;
 
@@ -25,6 +26,15 @@ InterfacePtr<IToolBoxUtils> QueryToolBox();
 InterfacePtr<INxUnknown> QueryTool(const ClassID& toolClass);
 // The selection that acts on a hit target, AddRef'd; nil for nil.
 INxUnknown* QuerySelectionOf(INxUnknown* hitTarget);
+// The object the eyedropper's store holds under tag (kind 1) as iid; nil
+// when the store or the entry is missing.
+template <class I>
+InterfacePtr<I> QueryStoreEntry(uint32 tag, const NxIID& iid) {
+  InterfacePtr<IGenericAttributes> store(QueryEyeDropperToolAttributes());
+  INxUnknown* entry = nullptr;
+  if (!store || !store->GetInterface(tag, &entry, 1)) return InterfacePtr<I>();
+  return InterfacePtr<I>(entry, iid);
+}
 // The keyboard shortcut the user gave the tool class, as a tip shows it;
 // empty when it has none.
 NxString ToolShortcutText(const ClassID& toolClass);
