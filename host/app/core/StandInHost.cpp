@@ -95,10 +95,11 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
     sessionPart->SetApplication(HostPart<IApplication>(fApplicationBoss, kApplicationInterfaceID));
     InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
     sessionPart->SetWorkspace(ws.get());
-    StartTools();
   }
   // Built once the application and the session workspace exist, which their constructors may ask for.
   if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
+  // The tools are in place (the host's own active) before a start-up service can observe them.
+  if (ok) StartTools();
   if (ok) ok = StartServices();
   if (!ok) {
     const std::vector<std::string> errors = fErrors;
@@ -138,6 +139,7 @@ void StandInHost::ShutDownServices() {
 
 void StandInHost::ShutDown() {
   if (!fRunning) return;
+  // The quit is announced while what the services attached still listens.
   StopTools();
   ShutDownServices();
   if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();

@@ -18,15 +18,15 @@
 
 #include "host/app/core/StandInHost.h"
 #include "host/app/core/UsageReporter.h"
+#include "host/app/loop/IdleLoop.h"
 #include "host/app/page/JsonDocumentReader.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/ViewSettings.h"
 #include "host/app/view/PageRenderer.h"
-#include "host/app/loop/IdleLoop.h"
-#include "host/sdk/runtime/IdleTaskTable.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 
 class TestHost {
  public:
