@@ -85,7 +85,7 @@ TEST_F(ToolTest, SelectingReturnsToPickRecordsTheDropperAndStartsTheWatchers) {
     SelectColorThemeTool();
     EXPECT_EQ(state->GetToolMode(), kColorThemeModePick);
     EXPECT_EQ(watcher.ModeChanges(), c.modeChanges);
-    EXPECT_EQ(lastDropper->GetBool(), kLastDropperToolColorTheme);
+    EXPECT_EQ(lastDropper->Get(), kLastDropperToolColorTheme);
     EXPECT_TRUE(rollover->IsWatching());
   }
   // Deselected: keys no longer reach the tool.
