@@ -1,5 +1,6 @@
 #include "host/app/core/HostClasses.h"
 
+#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/commands/GraphicApplyUtils.h"
 #include "host/app/commands/GraphicItemTest.h"
 #include "host/app/commands/GraphicStateCommands.h"
@@ -9,9 +10,10 @@
 #include "host/app/core/Application.h"
 #include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
+#include "host/app/core/DialogMgr.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
-#include "host/app/attributes/AttributeClasses.h"
+#include "host/app/core/ExtensionEventService.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
 #include "host/app/core/Session.h"
@@ -57,6 +59,8 @@ void DefineHostClasses() {
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
   RegisterHost<PersistObject>(kPersistObjectImpl);
   RegisterHost<UsageReporter>(kUsageReporterImpl);
+  RegisterHost<DialogMgr>(kDialogMgrImpl);
+  RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
   DefineSwatchClasses();
   DefineSuiteClasses();
@@ -64,10 +68,12 @@ void DefineHostClasses() {
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
                        {kImplementationRegistryInterfaceID, kImplementationRegistryImpl},
-                       {kUsageReporterInterfaceID, kUsageReporterImpl}}});
+                       {kUsageReporterInterfaceID, kUsageReporterImpl},
+                       {kExtensionEventInterfaceID, kExtensionEventServiceImpl}}});
   ClassTable::Define({kApplicationClass, "kApplicationClass", kInvalidClass,
                       {{kApplicationInterfaceID, kApplicationImpl},
                        {kDocumentListInterfaceID, kDocumentListImpl},
+                       {kDialogMgrInterfaceID, kDialogMgrImpl},
                        kSubjectEntry}});
   ClassTable::Define({kWorkspaceClass, "kWorkspaceClass", kInvalidClass,
                       {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include "host/app/page/PageModel.h"
@@ -27,13 +30,20 @@ class JsonDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
-    dir = std::filesystem::path(::testing::TempDir()) / "json_document_test";
+    dir = std::filesystem::path(::testing::TempDir()) / ("json_document_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string error;
     ASSERT_TRUE(WriteRgbPng((dir / "small.png").string(), 2, 3, std::vector<uint8>(18, 90), error)) << error;
     std::ofstream(dir / "garbage.png") << "not a picture at all";
     std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(kHugePng), sizeof kHugePng);
   }
+
+  // Each test runs in its own process; the folder is the process's own.
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
 
   int32 DocumentCount() const {
     InterfacePtr<IApplication> application(host.Session()->QueryApplication());

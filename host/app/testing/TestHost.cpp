@@ -1,5 +1,7 @@
 #include "host/app/testing/TestHost.h"
 
+#include "host/app/core/DialogMgr.h"
+
 #include <gtest/gtest.h>
 
 #include "host/app/tools/ToolRecords.h"
@@ -69,6 +71,14 @@ void TestHost::SetUsageReporting(bool enabled) {
   if (UsageReporter* reporter = Reporter()) reporter->SetReportingEnabled(enabled);
 }
 
+void TestHost::SetAlertSuppressed(bool suppressed) {
+  ISession* session = fHost.GetSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+  InterfacePtr<IDialogMgr> dialogs(application.get(), kDialogMgrInterfaceID);
+  // The application's dialog manager is the host's own.
+  if (dialogs) static_cast<DialogMgr*>(dialogs.get())->SetAlertSuppressed(suppressed);
+}
+
 void TestHost::ClearRecords() {
   HostRecords::Clear();
   ToolRecords::Clear();
@@ -118,4 +128,3 @@ StreamState TestHost::LoadData(INxUnknown* object, std::vector<uint8> bytes) {
 void TestHost::ResetData(INxUnknown* object) {
   if (Boss* boss = BossOf(object)) boss->ResetData();
 }
-
