@@ -22,6 +22,7 @@
 #include "engine/extract/ZebBitmapData.h"
 #include "engine/extract/testing/PlainExtraction.h"
 #include "engine/extract/testing/TestSnapshot.h"
+#include "tools/extract/SampleImage.h"
 
 namespace {
 
@@ -34,14 +35,20 @@ constexpr uint32 kMoods[] = {tintoro::kExtractionMoodColorful, tintoro::kExtract
                              tintoro::kExtractionMoodDeep, tintoro::kExtractionMoodMuted,
                              tintoro::kExtractionMoodBright};
 
-enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft };
-const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft"};
+// scene: the project's sample picture drawn at the snapshot's size, where
+// photographs spend their time (long flat runs, few colours, soft edges).
+enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft, kScene };
+const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft", "scene"};
 constexpr int kKinds = static_cast<int>(std::size(kKindNames));
 
 using tintoro::TestSnapshot;
 
 TestSnapshot Make(Kind kind) {
   TestSnapshot s(kSide, kSide);
+  if (kind == kScene) {
+    s.pixels = MakeSampleImage(kSide, kSide).pixels;
+    return s;
+  }
   const auto set = [&s](uint32 x, uint32 y, uint32 a, uint32 r, uint32 g, uint32 b) {
     s.Set(x, y, (a & 0xFF) << 24 | (r & 0xFF) << 16 | (g & 0xFF) << 8 | (b & 0xFF));
   };
@@ -75,6 +82,8 @@ TestSnapshot Make(Kind kind) {
         case kSoft:
           // A layer at varying opacity: alpha ramps from 30 to 230.
           set(x, y, 30 + (x + y) * 200 / (2 * (kSide - 1)), x / 8, 255 - y / 8, (x + 2 * y) / 24);
+          break;
+        case kScene:  // drawn whole above
           break;
       }
     }
