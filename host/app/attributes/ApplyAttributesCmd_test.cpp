@@ -140,3 +140,46 @@ TEST_F(ApplyAttributesTest, GraphicApplyUtilitiesChangeTheActiveSelectionsItems)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdoptModelColorsTest, ADescribedDocumentsColoursBecomeSwatchAttributes) {
+  TestHost host;
+  ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document = host.OpenDocumentFromJson(
+      R"({"name": "Described", "spreads": [{"origin": [0, 0], "pages": [[0, 0, 300, 300]], "items": [
+          {"type": "frame", "bounds": [0, 0, 50, 50], "fill": "#FF0000", "stroke": "#FF0000FF", "strokeWeight": 2},
+          {"type": "frame", "bounds": [60, 0, 110, 50], "fill": "#FF0000"},
+          {"type": "text", "bounds": [0, 60, 200, 100], "lines": ["Words"], "textColor": "#00FF00"}]}]})",
+      errors);
+  ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+  IDataBase* db = GetDataBase(document.get());
+  const std::vector<UID> items = PageModel::Find(db, PageModel::Spreads(db)[0])->children;
+  ASSERT_EQ(items.size(), 3u);
+  auto colorOf = [&](const AttributeBossList* list, const ClassID& cls) {
+    InterfacePtr<IAttributeUID> a(list ? static_cast<IAttributeUID*>(list->QueryByClassID(cls, kAttributeUIDInterfaceID)) : nullptr);
+    return a ? a->GetUIDValue() : kInvalidUID;
+  };
+  const UID red = colorOf(pageattr::GraphicAttributesOf(db, items[0]), kFillColorAttrClass);
+  ASSERT_NE(red, kInvalidUID);
+  // One swatch per colour, shared by the items that use it.
+  EXPECT_EQ(colorOf(pageattr::GraphicAttributesOf(db, items[1]), kFillColorAttrClass), red);
+  const UID blue = colorOf(pageattr::GraphicAttributesOf(db, items[0]), kStrokeColorAttrClass);
+  EXPECT_NE(blue, red);
+  EXPECT_EQ(pageattr::GraphicAttributesOf(db, items[0])->CountBosses(), 3);
+  // What the page shows is as described.
+  EXPECT_EQ(PageModel::Find(db, items[0])->attributes.fillArgb, 0xFFFF0000u);
+  EXPECT_EQ(PageModel::Find(db, items[0])->attributes.strokeArgb, 0xFF0000FFu);
+  EXPECT_EQ(PageModel::Find(db, items[0])->attributes.strokeWeight, 2.0);
+  const UID model = PageModel::Find(db, items[2])->textModel;
+  AttributeRun run;
+  ASSERT_TRUE(pageattr::RunAt(db, model, 1, false, run));
+  InterfacePtr<ISwatchColor> green(static_cast<ISwatchColor*>(
+      db->Instantiate(colorOf(&run.attributes, kTextColorAttrClass), kSwatchColorInterfaceID)));
+  ASSERT_TRUE(green);
+  EXPECT_EQ(green->GetName(), NxString(u"R=0 G=255 B=0"));
+  EXPECT_EQ(PageModel::Find(db, model)->charArgb[1], 0xFF00FF00u);
+}
+
+}  // namespace
