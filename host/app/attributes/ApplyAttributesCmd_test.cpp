@@ -4,6 +4,7 @@
 
 #include "host/app/attributes/GraphicAttributeUtils.h"
 #include "host/app/attributes/PageAttributes.h"
+#include "host/app/attributes/AttributeTesting.h"
 #include "host/app/attributes/StyleObjects.h"
 #include "host/app/page/PageModel.h"
 #include "host/app/swatch/SwatchObjects.h"
@@ -25,21 +26,7 @@ class ApplyAttributesTest : public ::testing::Test {
     frame = PageModel::AddGraphicFrame(db, spread, NxRect(0, 0, 50, 50), NxMatrix(), {});
     text = PageModel::AddTextFrame(db, spread, NxRect(60, 0, 200, 40), NxMatrix(), {}, {u"Hello brave world"});
     model = PageModel::Find(db, text)->textModel;
-    red = Swatch(u"Red", 1, 0, 0);
-  }
-  UID Swatch(const char16_t* name, NxReal r, NxReal g, NxReal b) {
-    const UID uid = swatch::NewSwatch(db, kSwatchSpaceRGB, {r, g, b}, NxString(name));
-    InterfacePtr<ISwatchList> list(static_cast<ISwatchList*>(swatch::QueryDocWorkspace(db, kSwatchListInterfaceID)));
-    static_cast<SwatchList*>(list.get())->Append(uid);
-    return uid;
-  }
-  static AttributeBossList List(std::initializer_list<INxUnknown*> attributes) {
-    AttributeBossList list;
-    for (INxUnknown* a : attributes) {
-      list.ApplyAttribute(a);
-      a->Release();
-    }
-    return list;
+    red = attrtest::AddSwatch(db, u"Red", 1, 0, 0);
   }
   uint32 CharArgb(int32 i) const { return PageModel::Find(db, model)->charArgb[static_cast<std::size_t>(i)]; }
 
@@ -51,7 +38,7 @@ class ApplyAttributesTest : public ::testing::Test {
 
 TEST_F(ApplyAttributesTest, GraphicAttributesChangeWhatTheItemPaints) {
   ASSERT_EQ(ApplyAttributesToItems(UIDList(UIDRef(db, frame)),
-                                   List({NewUIDAttribute(kFillColorAttrClass, red), NewUIDAttribute(kStrokeColorAttrClass, red),
+                                   attrtest::MakeList({NewUIDAttribute(kFillColorAttrClass, red), NewUIDAttribute(kStrokeColorAttrClass, red),
                                          NewRealAttribute(kStrokeWeightAttrClass, 4.0)})),
             kSuccess);
   const GraphicAttributes& a = PageModel::Find(db, frame)->attributes;
@@ -63,7 +50,7 @@ TEST_F(ApplyAttributesTest, GraphicAttributesChangeWhatTheItemPaints) {
   // "None" as the fill takes the fill away; the rest stays.
   InterfacePtr<ISwatchList> swatches(static_cast<ISwatchList*>(swatch::QueryDocWorkspace(db, kSwatchListInterfaceID)));
   ASSERT_EQ(ApplyAttributesToItems(UIDList(UIDRef(db, frame)),
-                                   List({NewUIDAttribute(kFillColorAttrClass, swatches->GetNthSwatch(0).GetUID())})),
+                                   attrtest::MakeList({NewUIDAttribute(kFillColorAttrClass, swatches->GetNthSwatch(0).GetUID())})),
             kSuccess);
   EXPECT_FALSE(PageModel::Find(db, frame)->attributes.hasFill);
   EXPECT_TRUE(PageModel::Find(db, frame)->attributes.hasStroke);
@@ -75,7 +62,7 @@ TEST_F(ApplyAttributesTest, AFailedApplyChangesNoItem) {
   items.Append(frame);
   items.Append(model);  // a text model takes no graphic attributes
   host.ClearRecords();
-  EXPECT_NE(ApplyAttributesToItems(items, List({NewUIDAttribute(kFillColorAttrClass, red)})), kSuccess);
+  EXPECT_NE(ApplyAttributesToItems(items, attrtest::MakeList({NewUIDAttribute(kFillColorAttrClass, red)})), kSuccess);
   EXPECT_FALSE(PageModel::Find(db, frame)->attributes.hasFill);
   EXPECT_EQ(pageattr::GraphicAttributesOf(db, frame)->CountBosses(), 0);
   // Ranges outside the story, or empty, change no run.
@@ -84,20 +71,20 @@ TEST_F(ApplyAttributesTest, AFailedApplyChangesNoItem) {
   };
   for (const Case& c : {Case{-1, 3}, Case{3, 3}, Case{0, 1000}})
     EXPECT_NE(ApplyAttributesToText(UIDRef(db, model), c.start, c.end, false,
-                                    List({NewUIDAttribute(kTextColorAttrClass, red)})),
+                                    attrtest::MakeList({NewUIDAttribute(kTextColorAttrClass, red)})),
               kSuccess)
         << c.start << ".." << c.end;
   EXPECT_EQ(pageattr::RunsOf(db, model, false).size(), 1u);
 }
 
 TEST_F(ApplyAttributesTest, TextRunsSplitAndTakeColoursFromStylesAndOverrides) {
-  const UID blue = Swatch(u"Blue", 0, 0, 1);
-  AttributeBossList styleAttributes = List({NewUIDAttribute(kTextColorAttrClass, blue)});
+  const UID blue = attrtest::AddSwatch(db, u"Blue", 0, 0, 1);
+  AttributeBossList styleAttributes = attrtest::MakeList({NewUIDAttribute(kTextColorAttrClass, blue)});
   const UID strong = styles::NewStyle(db, IStyleInfo::kCharacterStyle, NxString(u"Strong"), kInvalidUID, styleAttributes);
   // "brave" takes the style, then "av" an override of its colour.
   ASSERT_EQ(ApplyAttributesToText(UIDRef(db, model), 6, 11, false, {}, strong), kSuccess);
   ASSERT_EQ(ApplyAttributesToText(UIDRef(db, model), 7, 9, false,
-                                  List({NewUIDAttribute(kTextColorAttrClass, red), NewRealAttribute(kPointSizeAttrClass, 18.0)})),
+                                  attrtest::MakeList({NewUIDAttribute(kTextColorAttrClass, red), NewRealAttribute(kPointSizeAttrClass, 18.0)})),
             kSuccess);
   const std::vector<AttributeRun> runs = pageattr::RunsOf(db, model, false);
   struct Expect {
@@ -150,6 +137,49 @@ TEST_F(ApplyAttributesTest, GraphicApplyUtilitiesChangeTheActiveSelectionsItems)
   selection->SelectItems(items);
   InterfacePtr<IDocument> other = host.OpenDocument("Other");
   EXPECT_EQ(selection->QuerySelectionInterface(kGraphicAttributeSuiteInterfaceID), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdoptModelColorsTest, ADescribedDocumentsColoursBecomeSwatchAttributes) {
+  TestHost host;
+  ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document = host.OpenDocumentFromJson(
+      R"({"name": "Described", "spreads": [{"origin": [0, 0], "pages": [[0, 0, 300, 300]], "items": [
+          {"type": "frame", "bounds": [0, 0, 50, 50], "fill": "#FF0000", "stroke": "#FF0000FF", "strokeWeight": 2},
+          {"type": "frame", "bounds": [60, 0, 110, 50], "fill": "#FF0000"},
+          {"type": "text", "bounds": [0, 60, 200, 100], "lines": ["Words"], "textColor": "#00FF00"}]}]})",
+      errors);
+  ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+  IDataBase* db = GetDataBase(document.get());
+  const std::vector<UID> items = PageModel::Find(db, PageModel::Spreads(db)[0])->children;
+  ASSERT_EQ(items.size(), 3u);
+  auto colorOf = [&](const AttributeBossList* list, const ClassID& cls) {
+    InterfacePtr<IAttributeUID> a(list ? static_cast<IAttributeUID*>(list->QueryByClassID(cls, kAttributeUIDInterfaceID)) : nullptr);
+    return a ? a->GetUIDValue() : kInvalidUID;
+  };
+  const UID red = colorOf(pageattr::GraphicAttributesOf(db, items[0]), kFillColorAttrClass);
+  ASSERT_NE(red, kInvalidUID);
+  // One swatch per colour, shared by the items that use it.
+  EXPECT_EQ(colorOf(pageattr::GraphicAttributesOf(db, items[1]), kFillColorAttrClass), red);
+  const UID blue = colorOf(pageattr::GraphicAttributesOf(db, items[0]), kStrokeColorAttrClass);
+  EXPECT_NE(blue, red);
+  EXPECT_EQ(pageattr::GraphicAttributesOf(db, items[0])->CountBosses(), 3);
+  // What the page shows is as described.
+  EXPECT_EQ(PageModel::Find(db, items[0])->attributes.fillArgb, 0xFFFF0000u);
+  EXPECT_EQ(PageModel::Find(db, items[0])->attributes.strokeArgb, 0xFF0000FFu);
+  EXPECT_EQ(PageModel::Find(db, items[0])->attributes.strokeWeight, 2.0);
+  const UID model = PageModel::Find(db, items[2])->textModel;
+  AttributeRun run;
+  ASSERT_TRUE(pageattr::RunAt(db, model, 1, false, run));
+  InterfacePtr<ISwatchColor> green(static_cast<ISwatchColor*>(
+      db->Instantiate(colorOf(&run.attributes, kTextColorAttrClass), kSwatchColorInterfaceID)));
+  ASSERT_TRUE(green);
+  EXPECT_EQ(green->GetName(), NxString(u"R=0 G=255 B=0"));
+  EXPECT_EQ(PageModel::Find(db, model)->charArgb[1], 0xFF00FF00u);
 }
 
 }  // namespace

@@ -72,3 +72,10 @@ const AttributeClassRow* FindAttributeClass(const ClassID& cls) {
     if (row.cls == cls.Get()) return &row;
   return nullptr;
 }
+
+bool IsParagraphAttributeClass(const ClassID& cls) {
+  static const uint32 kParagraphClasses[] = {7038, 6934, 6951, 6995, 6988};
+  for (uint32 c : kParagraphClasses)
+    if (c == cls.Get()) return true;
+  return false;
+}

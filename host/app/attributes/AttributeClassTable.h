@@ -20,3 +20,6 @@ extern const std::size_t kAttributeClassRowCount;
 
 // Nil for a class outside the table.
 const AttributeClassRow* FindAttributeClass(const ClassID& cls);
+
+// Whether the attributes of the class format paragraphs (else characters, for text).
+bool IsParagraphAttributeClass(const ClassID& cls);

@@ -7,6 +7,7 @@
 #include "host/app/attributes/AttributeValue.h"
 #include "host/app/attributes/DeleteReplaceCmd.h"
 #include "host/app/attributes/DocumentClose.h"
+#include "host/app/attributes/EyeDropperSuites.h"
 #include "host/app/attributes/GraphicAttributeUtils.h"
 #include "host/app/attributes/ObjectCopier.h"
 #include "host/app/attributes/StyleObjects.h"
@@ -31,6 +32,7 @@ void DefineAttributeClasses() {
   DefineAttributeValueClasses();
   DefineStyleClasses();
   DefineSelectionClasses();
+  DefineEyeDropperSuiteClasses();
 
   const InterfaceEntry listData{kAttributeListDataInterfaceID, kAttributeListDataImpl};
   const InterfaceEntry refData{kUIDRefDataInterfaceID, kUIDRefDataImpl};

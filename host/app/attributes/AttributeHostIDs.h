@@ -33,3 +33,5 @@ constexpr ImplementationID kTextSelectionUtilsImpl{kStandInIdBase + 0x1935};
 constexpr ImplementationID kItemSelectionTestImpl{kStandInIdBase + 0x1936};
 constexpr ImplementationID kShortcutUtilsImpl{kStandInIdBase + 0x1937};
 constexpr ClassID kSelectionManagerClass{kStandInIdBase + 0x1921};
+constexpr ImplementationID kLayoutEyeDropperSuiteImpl{kStandInIdBase + 0x1938};
+constexpr ImplementationID kTextEyeDropperSuiteImpl{kStandInIdBase + 0x1939};

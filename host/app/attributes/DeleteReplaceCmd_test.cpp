@@ -5,6 +5,7 @@
 #include "host/app/attributes/ApplyAttributesCmd.h"
 #include "host/app/attributes/GraphicAttributeUtils.h"
 #include "host/app/attributes/PageAttributes.h"
+#include "host/app/attributes/AttributeTesting.h"
 #include "host/app/attributes/StyleObjects.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/page/PageModel.h"
@@ -77,18 +78,8 @@ class DeleteReplaceTest : public ::testing::Test {
     ASSERT_NE(db, nullptr);
   }
 
-  UID Swatch(const char16_t* name, NxReal r, NxReal g, NxReal b) {
-    const UID uid = swatch::NewSwatch(db, kSwatchSpaceRGB, {r, g, b}, NxString(name));
-    InterfacePtr<ISwatchList> list(static_cast<ISwatchList*>(swatch::QueryDocWorkspace(db, kSwatchListInterfaceID)));
-    static_cast<SwatchList*>(list.get())->Append(uid);
-    return uid;
-  }
-  AttributeBossList ColorList(const ClassID& cls, UID swatch) {
-    AttributeBossList list;
-    INxUnknown* a = NewUIDAttribute(cls, swatch);
-    list.ApplyAttribute(a);
-    a->Release();
-    return list;
+  static AttributeBossList ColorList(const ClassID& cls, UID swatch) {
+    return attrtest::MakeList({NewUIDAttribute(cls, swatch)});
   }
   UID ColorOf(const AttributeBossList* list, const ClassID& cls) {
     InterfacePtr<IAttributeUID> a(list ? static_cast<IAttributeUID*>(list->QueryByClassID(cls, kAttributeUIDInterfaceID)) : nullptr);
@@ -138,9 +129,9 @@ TEST_F(DeleteReplaceTest, HandlersHearOfAStyleWhileItExistsAndRunsFollowTheRepla
 }
 
 TEST_F(DeleteReplaceTest, ASwatchReplacedEverywhereItIsUsed) {
-  const UID red = Swatch(u"Red", 1, 0, 0);
-  const UID blue = Swatch(u"Blue", 0, 0, 1);
-  const UID green = Swatch(u"Green", 0, 1, 0);
+  const UID red = attrtest::AddSwatch(db, u"Red", 1, 0, 0);
+  const UID blue = attrtest::AddSwatch(db, u"Blue", 0, 0, 1);
+  const UID green = attrtest::AddSwatch(db, u"Green", 0, 1, 0);
   const UID spread = PageModel::AddSpread(db, NxMatrix(), {NxRect(0, 0, 200, 200)});
   const UID a = PageModel::AddGraphicFrame(db, spread, NxRect(0, 0, 10, 10), NxMatrix(), {});
   const UID b = PageModel::AddGraphicFrame(db, spread, NxRect(20, 0, 30, 10), NxMatrix(), {});
@@ -161,7 +152,7 @@ TEST_F(DeleteReplaceTest, ASwatchReplacedEverywhereItIsUsed) {
 }
 
 TEST_F(DeleteReplaceTest, RefusedDeletionsTellNobodyAndChangeNothing) {
-  const UID red = Swatch(u"Red", 1, 0, 0);
+  const UID red = attrtest::AddSwatch(db, u"Red", 1, 0, 0);
   const UID style = styles::NewStyle(db, IStyleInfo::kCharacterStyle, NxString(u"Strong"), kInvalidUID, {});
   InterfacePtr<ISwatchList> list(static_cast<ISwatchList*>(swatch::QueryDocWorkspace(db, kSwatchListInterfaceID)));
   InterfacePtr<IStyleList> holder;

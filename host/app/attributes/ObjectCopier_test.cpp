@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/app/attributes/GraphicAttributeUtils.h"
+#include "host/app/attributes/AttributeTesting.h"
 #include "host/app/attributes/StyleObjects.h"
 #include "host/app/swatch/SwatchObjects.h"
 #include "host/app/testing/TestHost.h"
@@ -24,11 +25,6 @@ class CopyStreamTest : public ::testing::Test {
 
   static InterfacePtr<ISwatchList> Swatches(IDataBase* db) {
     return InterfacePtr<ISwatchList>(static_cast<ISwatchList*>(swatch::QueryDocWorkspace(db, kSwatchListInterfaceID)));
-  }
-  UID Swatch(IDataBase* db, const char16_t* name, NxReal r, NxReal g, NxReal b) {
-    const UID uid = swatch::NewSwatch(db, kSwatchSpaceRGB, {r, g, b}, NxString(name));
-    static_cast<SwatchList*>(Swatches(db).get())->Append(uid);
-    return uid;
   }
   static UID UIDOf(const AttributeBossList& list, const ClassID& cls) {
     InterfacePtr<IAttributeUID> a(static_cast<IAttributeUID*>(list.QueryByClassID(cls, kAttributeUIDInterfaceID)));
@@ -62,7 +58,7 @@ class CopyStreamTest : public ::testing::Test {
 };
 
 TEST_F(CopyStreamTest, AttributesReadBackReferToCopiesInTheTarget) {
-  const UID red = Swatch(source, u"Red", 1, 0, 0);
+  const UID red = attrtest::AddSwatch(source, u"Red", 1, 0, 0);
   const UID black = Swatches(source)->GetNthSwatch(2).GetUID();
   AttributeBossList list;
   for (INxUnknown* a : {NewUIDAttribute(kFillColorAttrClass, red), NewUIDAttribute(kStrokeColorAttrClass, black),
@@ -91,7 +87,7 @@ TEST_F(CopyStreamTest, CopierCopiesStylesWithParentsAndTheirSwatches) {
   InterfacePtr<IObjectCopier> copier(
       static_cast<IObjectCopier*>(host.Session()->QueryInterface(kObjectCopierInterfaceID)));
   ASSERT_TRUE(copier);
-  const UID green = Swatch(source, u"Green", 0, 1, 0);
+  const UID green = attrtest::AddSwatch(source, u"Green", 0, 1, 0);
   AttributeBossList attributes;
   INxUnknown* color = NewUIDAttribute(kTextColorAttrClass, green);
   attributes.ApplyAttribute(color);

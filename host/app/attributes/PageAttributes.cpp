@@ -1,8 +1,10 @@
 #include "host/app/attributes/PageAttributes.h"
 
 #include <algorithm>
+#include <string>
 
 #include "host/app/attributes/AttributeReferences.h"
+#include "host/app/attributes/GraphicAttributeUtils.h"
 #include "host/app/attributes/StyleObjects.h"
 #include "host/app/page/PageModel.h"
 #include "host/app/swatch/SwatchObjects.h"
@@ -170,6 +172,67 @@ void ReplaceReferences(IDataBase* db, UID from, UID to) {
           for (const AttributeRun& run : o.charRuns) DeriveRunColor(db, o, run);
           return true;
         });
+    }
+}
+
+namespace {
+
+// The listed RGB swatch of an opaque colour, made when missing; kInvalidUID for a see-through colour.
+UID SwatchFor(IDataBase* db, uint32 argb) {
+  if ((argb >> 24) != 0xFF) return kInvalidUID;
+  InterfacePtr<ISwatchList> holder(static_cast<ISwatchList*>(swatch::QueryDocWorkspace(db, kSwatchListInterfaceID)));
+  auto* list = static_cast<SwatchList*>(holder.get());
+  if (!list) return kInvalidUID;
+  for (int32 i = 0; i < list->GetSwatchCount(); ++i) {
+    const UID uid = list->GetNthSwatch(i).GetUID();
+    InterfacePtr<ISwatchColor> color(static_cast<ISwatchColor*>(db->Instantiate(uid, kSwatchColorInterfaceID)));
+    if (color && color->GetColorSpace() == kSwatchSpaceRGB && swatch::ArgbOf(*color) == argb) return uid;
+  }
+  const int32 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  const std::string name = "R=" + std::to_string(r) + " G=" + std::to_string(g) + " B=" + std::to_string(b);
+  const UID uid = swatch::NewSwatch(db, kSwatchSpaceRGB, {r / 255.0, g / 255.0, b / 255.0},
+                                    NxString(std::u16string(name.begin(), name.end())));
+  if (uid != kInvalidUID) list->Append(uid);
+  return uid;
+}
+
+void AddColor(AttributeBossList& list, IDataBase* db, const ClassID& cls, uint32 argb) {
+  const UID uid = SwatchFor(db, argb);
+  INxUnknown* attribute = uid != kInvalidUID ? NewUIDAttribute(cls, uid) : nullptr;
+  list.ApplyAttribute(attribute);
+  if (attribute) attribute->Release();
+}
+
+}  // namespace
+
+void AdoptModelColors(IDataBase* db) {
+  for (UID spread : PageModel::Spreads(db))
+    for (UID uid : PageModel::PaintOrder(db, spread)) {
+      const PageObject* object = PageModel::Find(db, uid);
+      if (!object) continue;
+      if (TakesGraphicAttributes(db, uid) && object->graphicAttributes.CountBosses() == 0) {
+        AttributeBossList list;
+        if (object->attributes.hasFill) AddColor(list, db, kFillColorAttrClass, object->attributes.fillArgb);
+        if (object->attributes.hasStroke) {
+          AddColor(list, db, kStrokeColorAttrClass, object->attributes.strokeArgb);
+          INxUnknown* weight = NewRealAttribute(kStrokeWeightAttrClass, object->attributes.strokeWeight);
+          list.ApplyAttribute(weight);
+          weight->Release();
+        }
+        if (list.CountBosses() > 0) ApplyGraphicAttributes(db, uid, list);
+      }
+      const UID model = object->kind == PageObjectKind::kTextModel ? uid : object->textModel;
+      const PageObject* text = PageModel::Find(db, model);
+      if (!text || !text->charRuns.empty() || text->charArgb.empty()) continue;
+      // One run per stretch of equal colour.
+      const std::vector<uint32> colors = text->charArgb;
+      for (std::size_t start = 0, end = 0; start < colors.size(); start = end) {
+        while (end < colors.size() && colors[end] == colors[start]) ++end;
+        AttributeBossList list;
+        AddColor(list, db, kTextColorAttrClass, colors[start]);
+        if (list.CountBosses() > 0)
+          ApplyTextAttributes(db, model, static_cast<int32>(start), static_cast<int32>(end), false, list, kInvalidUID);
+      }
     }
 }
 

@@ -38,4 +38,12 @@ bool ApplyTextAttributes(IDataBase* db, UID textModel, int32 start, int32 end, b
 // Every page object's attributes and runs that refer to from refer to to.
 void ReplaceReferences(IDataBase* db, UID from, UID to);
 
+// Gives the colours a page model was built with (a document description's
+// fills, strokes and text colours) as attributes: each colour becomes the
+// document's listed RGB swatch of that colour (made, named by its
+// components, when there is none), the fill, stroke and stroke weight of
+// items without applied attributes, and text colour runs of stories without
+// runs. Opaque colours only; the others stay as they are.
+void AdoptModelColors(IDataBase* db);
+
 }  // namespace pageattr

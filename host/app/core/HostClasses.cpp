@@ -1,5 +1,6 @@
 #include "host/app/core/HostClasses.h"
 
+#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/commands/GraphicApplyUtils.h"
 #include "host/app/commands/GraphicItemTest.h"
 #include "host/app/commands/GraphicStateCommands.h"
@@ -13,7 +14,6 @@
 #include "host/app/core/DialogMgr.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
-#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/core/ExtensionEventService.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"

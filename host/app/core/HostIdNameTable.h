@@ -1,6 +1,7 @@
 // The table behind HostIdByName: every host id a resource file may name.
 #pragma once
 
+#include "host/app/attributes/AttributeHostIDs.h"
 #include "host/sdk/CActionComponent.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -91,6 +92,16 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kApplyAttributeUIDCmdDataImpl),
     HOST_ID(kGfxStateTargetCmdDataImpl),
     HOST_ID(kPersistObjectImpl),
+    // The attribute area: data holders a plug-in's commands and tools carry,
+    // and where delete-and-replace handlers are looked for.
+    HOST_ID(kAttributeListDataInterfaceID),
+    HOST_ID(kUIDListDataInterfaceID),
+    HOST_ID(kUIDRefDataInterfaceID),
+    HOST_ID(kBoolDataInterfaceID),
+    HOST_ID(kRIDXNotifierHandlerInterfaceID),
+    HOST_ID(kAttributeListDataImpl),
+    HOST_ID(kUIDListDataImpl),
+    HOST_ID(kUIDRefDataImpl),
 };
 
 #undef HOST_ID
