@@ -14,3 +14,7 @@ class BoolData : public CNxUnknown<IBoolData> {
  private:
   bool16 fValue = kFalse;
 };
+
+// The id names table spells these two widget ids out (HostIdNameTable.h).
+static_assert(kBoolDataImpl.Get() == kStandInIdBase + 0x1807, "kBoolDataImpl moved");
+static_assert(kTipInterfaceID.Get() == kStandInIdBase + 0x1809, "kTipInterfaceID moved");

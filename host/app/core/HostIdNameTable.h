@@ -12,7 +12,6 @@
 #include "host/sdk/IGraphicStateTargets.h"
 #include "host/sdk/IStartupShutdownService.h"
 #include "host/sdk/tool/ToolIDs.h"
-#include "host/sdk/widget/WidgetIDs.h"
 
 struct HostIdName {
   const char* name;
@@ -42,7 +41,9 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kTrackerInterfaceID),
     HOST_ID(kTrackerRegisterInterfaceID),
     HOST_ID(kCursorProviderInterfaceID),
-    HOST_ID(kTipInterfaceID),
+    // The widget area's tip (kTipInterfaceID in host/sdk/widget/WidgetIDs.h,
+    // whose data ids clash with the attribute area's in one file).
+    HostIdName{"kTipInterfaceID", kStandInIdBase + 0x1809},
     HOST_ID(kActionComponentInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
@@ -73,7 +74,8 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kSetCurrentSpreadCmdClass),
     // Implementations.
     HOST_ID(kSessionImpl),
-    HOST_ID(kBoolDataImpl),
+    // The widget area's bool data (kBoolDataImpl, host/sdk/widget/WidgetIDs.h).
+    HostIdName{"kBoolDataImpl", kStandInIdBase + 0x1807},
     HOST_ID(kImplementationRegistryImpl),
     HOST_ID(kApplicationImpl),
     HOST_ID(kWorkspaceImpl),
