@@ -10,6 +10,7 @@
 
 #include "colortheme/ColorThemeIDs.h"
 #include "eyedropper/EyeDropperIDs.h"
+#include "host/app/attributes/EyeDropperSuites.h"
 #include "host/app/core/DialogMgr.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/PageModel.h"
@@ -18,9 +19,11 @@
 #include "host/app/tools/ToolRecords.h"
 #include "host/app/tools/UserInput.h"
 #include "host/sdk/CActionComponent.h"
+#include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/IApplication.h"
 #include "host/sdk/IBoolData.h"
 #include "host/sdk/PersistUtils.h"
+#include "host/sdk/attr/IShortcutUtils.h"
 #include "host/sdk/tool/IEvent.h"
 #include "host/sdk/tool/ITrackerFactory.h"
 #include "host/sdk/tool/ToolIDs.h"
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr NxPoint kFrameCentre{200, 200};
+constexpr NxPoint kTextPoint{110, 407};
 
 class EyeDropperToolTest : public ::testing::Test {
  protected:
@@ -41,6 +45,7 @@ class EyeDropperToolTest : public ::testing::Test {
     IDataBase* db = ::GetDataBase(document.get());
     const UID spread = PageModel::AddSpread(db, NxMatrix(), {NxRect(0, 0, 612, 792)});
     ASSERT_NE(PageModel::AddGraphicFrame(db, spread, NxRect(100, 100, 300, 300), NxMatrix(), {}), kInvalidUID);
+    ASSERT_NE(PageModel::AddTextFrame(db, spread, NxRect(100, 400, 400, 480), NxMatrix(), {}, {u"Hello"}), kInvalidUID);
     view = LayoutView::Open(document.get());
     ASSERT_TRUE(view);
     InterfacePtr<INxUnknown> tool(GetToolBox()->QueryTool(kEyeDropperToolClass));
@@ -78,14 +83,18 @@ class EyeDropperToolTest : public ::testing::Test {
   }
 
   // The cursor the host shows after a move to at with the modifiers.
-  int32 CursorAt(const NxPoint& at, uint32 modifiers) {
+  CursorSpec CursorSpecAt(const NxPoint& at, uint32 modifiers) {
     const NxPoint w = view->PasteboardToWindow(at);
     UserInput::Move(view.get(), tagPOINT{static_cast<LONG>(std::lround(w.x)), static_cast<LONG>(std::lround(w.y))},
                     modifiers);
     const auto& cursors = ToolRecords::Cursors();
-    if (cursors.empty()) return -1;
-    EXPECT_EQ(cursors.back().cursor.plugIn, kEyeDropperPluginID);
-    return cursors.back().cursor.cursorID;
+    return cursors.empty() ? CursorSpec() : cursors.back().cursor;
+  }
+  // The same, of the eyedropper's own cursors.
+  int32 CursorAt(const NxPoint& at, uint32 modifiers) {
+    const CursorSpec spec = CursorSpecAt(at, modifiers);
+    EXPECT_EQ(spec.plugIn, kEyeDropperPluginID);
+    return spec.cursorID;
   }
 
   TestHost host;
@@ -186,14 +195,34 @@ TEST_F(EyeDropperToolTest, TheCursorFollowsTheStoreShiftAndAlt) {
   }
 }
 
-TEST_F(EyeDropperToolTest, TheTipIsTheToolsNameWithoutAShortcut) {
+TEST_F(EyeDropperToolTest, WithAPickUpTheSuiteUnderThePointerMayChooseTheCursor) {
   Select(kEyeDropperToolClass);
+  Fill(2);
+  // The host's text suite has a cursor of its own; its page-item suite does not.
+  const CursorSpec overText = CursorSpecAt(kTextPoint, 0);
+  EXPECT_EQ(overText.cursorID, kEyeDropperTextCursorID);
+  EXPECT_EQ(overText.plugIn, kHostPluginID);
+  EXPECT_EQ(CursorAt(kFrameCentre, 0), 129);
+  // Alt forces a pick-up: no suite is asked.
+  EXPECT_EQ(CursorAt(kTextPoint, kOptionAltModifier), 128);
+  Fill(1);
+  EXPECT_EQ(CursorAt(kTextPoint, 0), 128);
+}
+
+TEST_F(EyeDropperToolTest, TheTipIsTheToolsNameWithItsShortcutWhenItHasOne) {
   InterfacePtr<ITip> tip = host.CreateObject<ITip>(kEyeDropperToolTipClass, kTipInterfaceID);
   ASSERT_TRUE(tip);
   InterfacePtr<ITool> tool(tip, kToolInterfaceID);
   ASSERT_TRUE(tool);
   tool->Init(0, kEyeDropperPluginID);
   EXPECT_EQ(tip->GetTipText(NxPoint(1, 1)).GetUTF8String(), "Eyedropper Tool");
+  // The shortcut utilities (90379); their id is the attribute area's.
+  auto shortcuts = host.QueryUtils<IShortcutUtils>(NxIID{90379});
+  ASSERT_TRUE(shortcuts);
+  shortcuts->SetToolShortcut(kEyeDropperToolClass, NxString("I"));
+  EXPECT_EQ(tip->GetTipText(NxPoint(1, 1)).GetUTF8String(), "Eyedropper Tool (I)");
+  shortcuts->SetToolShortcut(kColorThemeToolClass, NxString("Shift+I"));
+  EXPECT_EQ(tip->GetTipText(NxPoint(1, 1)).GetUTF8String(), "Eyedropper Tool (I)");
 }
 
 TEST_F(EyeDropperToolTest, TheToggleSwitchesBetweenTheDropperTools) {
