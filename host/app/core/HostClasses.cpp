@@ -1,5 +1,6 @@
 #include "host/app/core/HostClasses.h"
 
+#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/commands/GraphicApplyUtils.h"
 #include "host/app/commands/GraphicItemTest.h"
 #include "host/app/commands/GraphicStateCommands.h"
@@ -105,4 +106,5 @@ void DefineHostClasses() {
   DefinePageClasses();
   DefineToolClasses();
   WidgetArea::DefineClasses();
+  DefineAttributeClasses();
 }

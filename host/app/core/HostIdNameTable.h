@@ -1,6 +1,8 @@
 // The table behind HostIdByName: every host id a resource file may name.
 #pragma once
 
+#include "host/app/attributes/AttributeHostIDs.h"
+#include "host/sdk/CActionComponent.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/HostInterfaceIDs.h"
@@ -41,6 +43,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kTrackerInterfaceID),
     HOST_ID(kTrackerRegisterInterfaceID),
     HOST_ID(kCursorProviderInterfaceID),
+    HOST_ID(kActionComponentInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),
@@ -151,6 +154,13 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kDrawingBracketImpl),
     HOST_ID(kDialogControllerImpl),
     HOST_ID(kDialogObserverImpl),
+    // The attribute area: data holders a plug-in's commands and tools carry,
+    // and where delete-and-replace handlers are looked for.
+    HOST_ID(kAttributeListDataInterfaceID),
+    HOST_ID(kUIDListDataInterfaceID),
+    HOST_ID(kRIDXNotifierHandlerInterfaceID),
+    HOST_ID(kAttributeListDataImpl),
+    HOST_ID(kUIDListDataImpl),
 };
 
 #undef HOST_ID

@@ -1,5 +1,6 @@
 #include "host/app/core/StandInHost.h"
 
+#include "host/app/attributes/PageAttributes.h"
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/core/Session.h"
@@ -223,6 +224,7 @@ InterfacePtr<IDocument> StandInHost::OpenDocument(const DocumentDescription& des
     errors.push_back("the page model refused part of the description");
     return {};
   }
+  pageattr::AdoptModelColors(::GetDataBase(document.get()));
   LayoutView::Open(document.get());
   return document;
 }

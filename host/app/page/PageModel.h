@@ -8,6 +8,7 @@
 // themselves with PreDirty. Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,8 @@ class PageModel {
   static bool SetStroke(IDataBase* db, UID uid, bool hasStroke, uint32 argb, NxReal weight);
   // The colour of the characters [start, end) of a text model.
   static bool SetTextColor(IDataBase* db, UID textModel, int32 start, int32 end, uint32 argb);
+  // Any other change of an object's data (the attribute area's): announced,
+  // then change runs; false (and nothing counted) for a UID that is no page
+  // object or when change answers false.
+  static bool ChangeObject(IDataBase* db, UID uid, const std::function<bool(PageObject&)>& change);
 };

@@ -1,5 +1,6 @@
 #include "host/app/ui/WidgetArea.h"
 
+#include "host/app/attributes/AttributeHostIDs.h"
 #include "host/app/core/DialogMgr.h"
 #include "host/app/ui/Dialogs.h"
 #include "host/app/ui/DragDrop.h"
@@ -52,7 +53,6 @@ void WidgetArea::DefineClasses() {
   RegisterWidget<ColorData>(kColorDataImpl);
   RegisterWidget<IntData>(kIntDataImpl);
   RegisterWidget<RealData>(kRealDataImpl);
-  RegisterWidget<UIDRefData>(kUIDRefDataImpl);
   RegisterWidget<WidgetIDData>(kWidgetIDDataImpl);
   RegisterWidget<TextControlData>(kTextControlDataImpl);
   RegisterWidget<WidgetFont>(kWidgetFontImpl);

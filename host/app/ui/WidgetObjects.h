@@ -78,16 +78,6 @@ using IntData = ValueData<IIntData, int32>;
 using RealData = ValueData<IRealData, NxReal>;
 using WidgetIDData = ValueData<IWidgetIDData, WidgetID, const WidgetID&>;
 
-class UIDRefData final : public CNxUnknown<IUIDRefData> {
- public:
-  using CNxUnknown::CNxUnknown;
-  void Set(const UIDRef& ref) override { fRef = ref; }
-  UIDRef GetRef() const override { return fRef; }
-
- private:
-  UIDRef fRef;
-};
-
 class TextControlData final : public CNxUnknown<ITextControlData> {
  public:
   using CNxUnknown::CNxUnknown;

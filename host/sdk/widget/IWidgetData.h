@@ -8,6 +8,7 @@
 #include "host/sdk/NxString.h"
 #include "host/sdk/TqVector.h"
 #include "host/sdk/UID.h"
+#include "host/sdk/attr/IUIDRefData.h"
 #include "host/sdk/widget/WidgetIDs.h"
 
 // Colour components, up to four (RGB: three in [0, 1]; CMYK: four).
@@ -36,13 +37,6 @@ class IRealData : public INxUnknown {
  public:
   virtual void Set(NxReal value) = 0;
   virtual NxReal Get() const = 0;
-};
-
-// kColorDragSwatchRefInterfaceID and others: a reference to an object.
-class IUIDRefData : public INxUnknown {
- public:
-  virtual void Set(const UIDRef& ref) = 0;
-  virtual UIDRef GetRef() const = 0;
 };
 
 // kWidgetIDDataInterfaceID: a widget id kept as data (a row's group id).

@@ -9,7 +9,6 @@
 // Published interface ids.
 constexpr NxIID kColorDataInterfaceID{7937};
 constexpr NxIID kWidgetFontInterfaceID{1622};
-constexpr NxIID kBoolDataInterfaceID{4099};
 constexpr NxIID kDragDropSourceInterfaceID{29954};
 // The colour-managed drawing bracket: on a view, on a view port, the
 // colour settings behind the view port's, and the utility that installs them.
@@ -25,7 +24,6 @@ constexpr uint32 kWidgetIdBase = kStandInIdBase + 0x1800;
 constexpr NxIID kPanelControlDataInterfaceID{kWidgetIdBase + 0x00};
 constexpr NxIID kIntDataInterfaceID{kWidgetIdBase + 0x01};
 constexpr NxIID kRealDataInterfaceID{kWidgetIdBase + 0x02};
-constexpr NxIID kUIDRefDataInterfaceID{kWidgetIdBase + 0x03};
 constexpr NxIID kTextControlDataInterfaceID{kWidgetIdBase + 0x04};
 constexpr NxIID kTriStateControlDataInterfaceID{kWidgetIdBase + 0x05};
 constexpr NxIID kDropDownListControllerInterfaceID{kWidgetIdBase + 0x06};
@@ -87,7 +85,6 @@ constexpr ImplementationID kWidgetParentWidgetImpl{kWidgetIdBase + 0x04};
 constexpr ImplementationID kColorDataImpl{kWidgetIdBase + 0x05};
 constexpr ImplementationID kIntDataImpl{kWidgetIdBase + 0x06};
 constexpr ImplementationID kRealDataImpl{kWidgetIdBase + 0x08};
-constexpr ImplementationID kUIDRefDataImpl{kWidgetIdBase + 0x09};
 constexpr ImplementationID kTextControlDataImpl{kWidgetIdBase + 0x0A};
 constexpr ImplementationID kWidgetFontImpl{kWidgetIdBase + 0x0B};
 constexpr ImplementationID kTriStateControlDataImpl{kWidgetIdBase + 0x0C};
