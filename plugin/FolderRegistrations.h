@@ -4,3 +4,4 @@
 // implementations. No include guard; define IMPLEMENTATION_ANCHOR first.
 #include "eyedropper/EyeDropperRegistrations.h"
 #include "colortheme/ColorThemeRegistrations.h"
+#include "cloud/CloudRegistrations.h"

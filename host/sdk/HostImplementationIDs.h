@@ -26,6 +26,8 @@ constexpr ImplementationID kGfxStateTargetCmdDataImpl{kStandInIdBase + 18};
 constexpr ImplementationID kPersistObjectImpl{kStandInIdBase + 19};
 constexpr ImplementationID kUsageReporterImpl{kStandInIdBase + 0x1200};
 constexpr ImplementationID kChangeRecorderImpl{kStandInIdBase + 0x122F};
+constexpr ImplementationID kDialogMgrImpl{kStandInIdBase + 0x1301};
+constexpr ImplementationID kExtensionEventServiceImpl{kStandInIdBase + 0x1302};
 
 // The plug-in id under which the host registers its own implementations.
 constexpr PluginID kHostPluginID{kStandInIdBase + 1};

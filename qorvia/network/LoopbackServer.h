@@ -4,8 +4,9 @@
 // this object goes (or after a fixed lifetime of its own).
 #pragma once
 
+#include "qorvia/network/LoopbackProcess.h"
+
 #include <string>
-#include <sys/types.h>
 
 namespace qorvia {
 namespace network {
@@ -17,19 +18,17 @@ class LoopbackServer {
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  bool Running() const { return httpPort_ != 0; }
+  bool Running() const { return httpsPort_ != 0; }
   // "http://127.0.0.1:<port>" + path
   std::string Http(const std::string& path) const;
   // "https://localhost:<port>" + path: the name the certificate carries.
   std::string Https(const std::string& path) const;
   int HttpPort() const { return httpPort_; }
   int HttpsPort() const { return httpsPort_; }
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return process_.Folder(); }
 
  private:
-  std::string folder_;
-  pid_t pid_ = -1;
-  int stdinFd_ = -1;
+  LoopbackProcess process_;
   int httpPort_ = 0;
   int httpsPort_ = 0;
 };

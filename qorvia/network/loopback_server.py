@@ -27,7 +27,6 @@ Routes (query parameters in brackets):
                      written with raw; drip: seconds between body bytes
 """
 import os
-import socket
 import gzip
 import ssl
 import sys
@@ -36,42 +35,10 @@ import time
 import urllib.parse
 import zlib
 
+from loopback_common import listen, read_head, read_request, respond, serve_in_background
+
 LIFETIME_SECONDS = 600
 SILENT_SECONDS = 20
-
-
-def read_request(conn, data):
-    head, _, rest = data.partition(b"\r\n\r\n")
-    length = 0
-    for line in head.split(b"\r\n")[1:]:
-        name, _, value = line.partition(b":")
-        if name.strip().lower() == b"content-length":
-            length = int(value.strip())
-    while len(rest) < length:
-        piece = conn.recv(65536)
-        if not piece:
-            break
-        rest += piece
-    return head + b"\r\n\r\n" + rest
-
-
-def read_head(conn):
-    data = b""
-    while b"\r\n\r\n" not in data:
-        piece = conn.recv(1)
-        if not piece:
-            return None
-        data += piece
-    return data
-
-
-def respond(conn, status, body=b"", headers=()):
-    lines = ["HTTP/1.1 %d Test" % status]
-    lines += ["%s: %s" % h for h in headers]
-    if status not in (204, 304) and status >= 200:
-        lines.append("Content-Length: %d" % len(body))
-    lines.append("Connection: close")
-    conn.sendall(("\r\n".join(lines) + "\r\n\r\n").encode() + body)
 
 
 def chunked(body):
@@ -169,37 +136,12 @@ def handle(conn):
             pass
 
 
-def serve(listener, context):
-    while True:
-        conn, _ = listener.accept()
-
-        def run(conn=conn):
-            if context is not None:
-                try:
-                    conn.settimeout(SILENT_SECONDS + 5)
-                    conn = context.wrap_socket(conn, server_side=True)
-                except (OSError, ssl.SSLError):
-                    conn.close()
-                    return
-            handle(conn)
-
-        threading.Thread(target=run, daemon=True).start()
-
-
-def listen():
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(64)
-    return listener
-
-
 def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(sys.argv[1], sys.argv[2])
     plain, secure = listen(), listen()
-    threading.Thread(target=serve, args=(plain, None), daemon=True).start()
-    threading.Thread(target=serve, args=(secure, context), daemon=True).start()
+    serve_in_background(plain, None, handle, SILENT_SECONDS + 5)
+    serve_in_background(secure, context, handle, SILENT_SECONDS + 5)
     print(plain.getsockname()[1], secure.getsockname()[1], flush=True)
 
     def watch_stdin():

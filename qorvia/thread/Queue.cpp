@@ -3,6 +3,7 @@
 #include "qorvia/thread/ComInitScope.h"
 #include "qorvia/thread/Dispatcher.h"
 #include "qorvia/thread/ThreadName.h"
+#include "qorvia/thread/ThreadStartFailure.h"
 #include "win32/Kernel32.h"
 #include "win32/Ole32.h"
 
@@ -290,6 +291,7 @@ void QueueImpl::StartThreads() {
   for (auto it = workers_.begin(); it != workers_.end();)
     it = it->try_join_for(boost::chrono::milliseconds(0)) ? workers_.erase(it) : std::next(it);
   for (std::int32_t i = 0; i < missing; ++i) {
+    if (TakeThreadStartFailure()) throw boost::thread_resource_error(11, "boost::thread_resource_error");
     workers_.emplace_back(ThreadControllerContinous(startHook_, endHook_, self_));
     ++threadCount_;
   }

@@ -1,6 +1,7 @@
 #include "qorvia/thread/Queue.h"
 
 #include "qorvia/thread/Dispatcher.h"
+#include "qorvia/thread/ThreadStartFailure.h"
 #include "win32/Kernel32.h"
 #include "win32/MessagePump.h"
 #include "win32/Ole32.h"
@@ -260,6 +261,24 @@ TEST_F(QueueTest, FirstPostStartsEightWorkersAtOnceAndNoMoreLater) {
   ASSERT_TRUE(PumpUntil([&] { return log_.Ran().size() == 2; }));
   EXPECT_EQ(gStarted, 8);
   gate.Open();
+}
+
+TEST_F(QueueTest, AFailedThreadStartThrowsLeavesTheTaskWaitingAndTheNextPostStartsWorkers) {
+  auto queue = Queue::Create(&CountStart, &CountEnd);
+  qorvia::thread::FailNextThreadStart();
+  try {
+    queue->Post(Make(log_, 1, Task::kCompletionNone));
+    ADD_FAILURE() << "the post did not throw";
+  } catch (const boost::thread_resource_error& e) {
+    EXPECT_EQ(e.code().value(), 11);
+  }
+  EXPECT_EQ(queue->GetCount(), 1u) << "the task stays queued";
+  EXPECT_EQ(gStarted, 0);
+  // The switch fails one start only: the next post starts the workers, which serve both tasks.
+  EXPECT_TRUE(queue->Post(Make(log_, 2, Task::kCompletionNone)));
+  ASSERT_TRUE(PumpUntil([&] { return log_.Ran().size() == 2; }));
+  EXPECT_FALSE(qorvia::thread::TakeThreadStartFailure()) << "a taken value does not fail again";
+  qorvia::thread::ClearThreadStartFailure();
 }
 
 TEST_F(QueueTest, WorkersAreNamedForDebuggersAndRunWithCom) {

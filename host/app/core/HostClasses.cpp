@@ -9,8 +9,10 @@
 #include "host/app/core/Application.h"
 #include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
+#include "host/app/core/DialogMgr.h"
 #include "host/app/core/Document.h"
 #include "host/app/core/DocumentList.h"
+#include "host/app/core/ExtensionEventService.h"
 #include "host/app/core/ImplementationRegistry.h"
 #include "host/app/core/PersistObject.h"
 #include "host/app/core/Session.h"
@@ -58,14 +60,18 @@ void DefineHostClasses() {
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
   DefineSwatchClasses();
   DefineSuiteClasses();
+  RegisterHost<DialogMgr>(kDialogMgrImpl);
+  RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},
                        {kImplementationRegistryInterfaceID, kImplementationRegistryImpl},
-                       {kUsageReporterInterfaceID, kUsageReporterImpl}}});
+                       {kUsageReporterInterfaceID, kUsageReporterImpl},
+                       {kExtensionEventInterfaceID, kExtensionEventServiceImpl}}});
   ClassTable::Define({kApplicationClass, "kApplicationClass", kInvalidClass,
                       {{kApplicationInterfaceID, kApplicationImpl},
                        {kDocumentListInterfaceID, kDocumentListImpl},
+                       {kDialogMgrInterfaceID, kDialogMgrImpl},
                        kSubjectEntry}});
   ClassTable::Define({kWorkspaceClass, "kWorkspaceClass", kInvalidClass,
                       {{kWorkspaceInterfaceID, kWorkspaceImpl}, kSubjectEntry, kGraphicStateEntry, kPersistEntry}});

@@ -8,6 +8,7 @@
 #include "host/sdk/IGraphicStateCmdData.h"
 #include "host/sdk/IGraphicStateData.h"
 #include "host/sdk/IGraphicStateTargets.h"
+#include "host/sdk/IStartupShutdownService.h"
 
 struct HostIdName {
   const char* name;
@@ -31,6 +32,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kCommandSequenceInterfaceID),
     HOST_ID(kClassIDListDataInterfaceID),
     HOST_ID(kResourceAccessInterfaceID),
+    HOST_ID(kStartupShutdownServiceInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),

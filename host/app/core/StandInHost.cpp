@@ -7,12 +7,14 @@
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/NxString.h"
+#include "host/sdk/IStartupShutdownService.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/runtime/ExecutionContext.h"
 #include "host/sdk/runtime/HostRecords.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 #include "host/sdk/runtime/ImplementationTable.h"
 #include "win32/Utf8.h"
 
@@ -47,6 +49,8 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
   if (fRunning || gHostRunning) return Fail("a stand-in host is already running in this process");
   gHostRunning = true;
   fRunning = true;
+  IdleTaskTable::Clear();
+  ZelosIdentityService::Install(&fIdentity);
   DefineHostClasses();
 
   bool ok = true;
@@ -76,7 +80,6 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
   for (const LoadedPlugIn& plugIn : fPlugIns) PlugInLoader::Register(plugIn);
   for (const std::string& e : ImplementationTable::Errors()) ok = Fail(e);
   for (const std::string& e : ClassTable::Check()) ok = Fail(e);
-  if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
 
   fUtilsBoss = Boss::Create(kUtilsClass);
   ExecutionContext::SetUtilsBoss(fUtilsBoss);
@@ -92,6 +95,9 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
     InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
     sessionPart->SetWorkspace(ws.get());
   }
+  // Built once the application and the session workspace exist, which their constructors may ask for.
+  if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
+  if (ok) ok = StartServices();
   if (!ok) {
     const std::vector<std::string> errors = fErrors;
     ShutDown();
@@ -101,8 +107,36 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
   return true;
 }
 
+bool StandInHost::StartServices() {
+  bool ok = true;
+  for (const ClassID& cls : ClassTable::Classes()) {
+    bool resolved = false;
+    bool service = false;
+    for (const InterfaceEntry& e : ClassTable::Resolve(cls, &resolved))
+      service = service || e.iid == kStartupShutdownServiceInterfaceID;
+    if (!resolved || !service) continue;
+    INxUnknown* object = CreateObject(cls, kStartupShutdownServiceInterfaceID);
+    if (!object) {
+      ok = Fail("the start-up service " + ClassTable::NameOf(cls) + " cannot be built");
+      continue;
+    }
+    fStartupServices.push_back(object);
+    static_cast<IStartupShutdownService*>(object)->Startup();
+  }
+  return ok;
+}
+
+void StandInHost::ShutDownServices() {
+  for (auto it = fStartupServices.rbegin(); it != fStartupServices.rend(); ++it) {
+    static_cast<IStartupShutdownService*>(*it)->Shutdown();
+    (*it)->Release();
+  }
+  fStartupServices.clear();
+}
+
 void StandInHost::ShutDown() {
   if (!fRunning) return;
+  ShutDownServices();
   if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();
   if (auto* session = HostPart<Session>(fSessionBoss, kSessionInterfaceID)) {
     session->SetApplication(nullptr);
@@ -117,6 +151,9 @@ void StandInHost::ShutDown() {
   if (fSessionBoss) fSessionBoss->Release();
   fSessionBoss = nullptr;
   ExecutionContext::SetSession(nullptr);
+  fIdentity.JoinThreads();
+  ZelosIdentityService::Install(nullptr);
+  IdleTaskTable::Clear();
 
   // A module may only go once nothing built from its implementations is left.
   const std::size_t left = Boss::LiveCount();

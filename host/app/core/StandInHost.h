@@ -3,9 +3,11 @@
 // SetPluginID, GetPlugInFile, resource folder read and merged), then the
 // session built with every add-in, then each plug-in registers into the
 // session's registry (260), then the application, the session workspace (with
-// the session preferences) and the utilities are made. ShutDown undoes it in
-// reverse: documents, session objects, session, and only when no object
-// remains, the modules. One host runs per process at a time. Main thread only.
+// the session preferences) and the utilities are made, then the session's
+// add-ins are built and the start-up services started. ShutDown undoes it in
+// reverse: start-up services shut down, documents, session objects, session,
+// and only when no object remains, the modules. The identity service behind
+// FvZelosConnection lives as long as the host. One host runs per process at a time. Main thread only.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "host/app/core/PlugInLoader.h"
 #include "host/app/page/DocumentDescription.h"
+#include "host/app/identity/ScriptedIdentityService.h"
 #include "host/sdk/IDocument.h"
 #include "host/sdk/ISession.h"
 #include "host/sdk/InterfacePtr.h"
@@ -51,8 +54,12 @@ class StandInHost {
   // in errors, when the page model refuses it (no document stays open then).
   InterfacePtr<IDocument> OpenDocument(const DocumentDescription& description, std::vector<std::string>& errors);
 
+  ScriptedIdentityService& Identity() noexcept { return fIdentity; }
+
  private:
   bool Fail(std::string problem);
+  bool StartServices();
+  void ShutDownServices();
 
   bool fRunning = false;
   std::vector<std::string> fErrors;
@@ -61,4 +68,6 @@ class StandInHost {
   INxUnknown* fApplicationBoss = nullptr;
   INxUnknown* fUtilsBoss = nullptr;
   std::unique_ptr<DataBase> fSessionDataBase;
+  std::vector<INxUnknown*> fStartupServices;  // one reference each, in start order
+  ScriptedIdentityService fIdentity;
 };

@@ -1,5 +1,7 @@
 #include "host/app/testing/TestHost.h"
 
+#include "host/app/core/DialogMgr.h"
+
 #include <gtest/gtest.h>
 
 #include "host/sdk/ErrorUtils.h"
@@ -66,6 +68,14 @@ const std::vector<UsageRecord>& TestHost::UsageEvents() const {
 
 void TestHost::SetUsageReporting(bool enabled) {
   if (UsageReporter* reporter = Reporter()) reporter->SetReportingEnabled(enabled);
+}
+
+void TestHost::SetAlertSuppressed(bool suppressed) {
+  ISession* session = fHost.GetSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+  InterfacePtr<IDialogMgr> dialogs(application.get(), kDialogMgrInterfaceID);
+  // The application's dialog manager is the host's own.
+  if (dialogs) static_cast<DialogMgr*>(dialogs.get())->SetAlertSuppressed(suppressed);
 }
 
 void TestHost::ClearRecords() {

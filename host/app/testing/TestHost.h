@@ -11,6 +11,8 @@
 //   auto filter = host.QuerySessionPreferences<IEyeAttrFilter>(kEyeCharAttrFilterInterfaceID);
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/ViewSettings.h"
 #include "host/app/view/PageRenderer.h"
+#include "host/app/loop/IdleLoop.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
@@ -83,6 +87,22 @@ class TestHost {
   // Switches the reporter's IsReportingEnabled answer.
   void SetUsageReporting(bool enabled);
   void ClearRecords();
+  // The alerts the host would have shown, and the events handed to its extension event service.
+  const std::vector<AlertRecord>& Alerts() const { return HostRecords::Alerts(); }
+  const std::vector<ExtensionEventRecordCopy>& ExtensionEvents() const { return HostRecords::ExtensionEvents(); }
+  // The dialog manager's alert-suppression answer.
+  void SetAlertSuppressed(bool suppressed);
+
+  // The identity service behind every FvZelosConnection, as the test scripts it.
+  ScriptedIdentityService& Identity() noexcept { return fHost.Identity(); }
+  // The main loop: turns of messages and idle passes until done() (real-time
+  // bound), and the virtual clock moved forward with the passes that fall due.
+  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+    return IdleLoop::RunUntil(done, timeout);
+  }
+  void AdvanceClock(uint64 ms) { IdleLoop::Advance(ms); }
+  // Every idle task run so far, in order.
+  const std::vector<IdleTaskRun>& IdleRuns() const { return IdleTaskTable::Runs(); }
 
   // The object's persistent implementations (readWrite hooks) as the host
   // stores them, and back; Load answers the stream's final state.

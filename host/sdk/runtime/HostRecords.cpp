@@ -6,6 +6,8 @@ struct Records {
   std::vector<PreDirtyRecord> preDirties;
   std::vector<CommandRecord> commands;
   std::vector<SequenceRecord> sequences;
+  std::vector<AlertRecord> alerts;
+  std::vector<ExtensionEventRecordCopy> extensionEvents;
   std::vector<int32> open;  // indexes of the open sequences, innermost last
   uint32 generation = 0;
 };
@@ -20,18 +22,24 @@ Records& All() {
 const std::vector<PreDirtyRecord>& HostRecords::PreDirties() { return All().preDirties; }
 const std::vector<CommandRecord>& HostRecords::Commands() { return All().commands; }
 const std::vector<SequenceRecord>& HostRecords::Sequences() { return All().sequences; }
+const std::vector<AlertRecord>& HostRecords::Alerts() { return All().alerts; }
+const std::vector<ExtensionEventRecordCopy>& HostRecords::ExtensionEvents() { return All().extensionEvents; }
 
 void HostRecords::Clear() {
   Records& r = All();
   r.preDirties.clear();
   r.commands.clear();
   r.sequences.clear();
+  r.alerts.clear();
+  r.extensionEvents.clear();
   r.open.clear();
   ++r.generation;
 }
 
 void HostRecords::AddPreDirty(const PreDirtyRecord& r) { All().preDirties.push_back(r); }
 void HostRecords::AddCommand(const CommandRecord& r) { All().commands.push_back(r); }
+void HostRecords::AddAlert(const AlertRecord& r) { All().alerts.push_back(r); }
+void HostRecords::AddExtensionEvent(const ExtensionEventRecordCopy& r) { All().extensionEvents.push_back(r); }
 
 int32 HostRecords::OpenSequence() {
   Records& r = All();

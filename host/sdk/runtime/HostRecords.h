@@ -1,6 +1,6 @@
 // Host side: what the stand-in host records so that tests can see it: every
-// PreDirty notice, every processed command and every command sequence, in
-// order. Main thread only; TestHost clears them between tests.
+// PreDirty notice, every processed command and every command sequence, every
+// alert and every extension event, in order. Main thread only; TestHost clears them between tests.
 #pragma once
 
 #include <string>
@@ -33,16 +33,34 @@ struct SequenceRecord {
   bool ended;
 };
 
+struct AlertRecord {
+  std::u16string key;   // the text as passed
+  std::u16string text;  // its translation
+};
+
+// What the extension event service was handed (its strings copied).
+struct ExtensionEventRecordCopy {
+  std::string eventType;
+  uint32 version;
+  std::string applicationCode;
+  uint64 reserved1;
+  uint64 reserved2;
+};
+
 class HOST_SDK_API HostRecords {
  public:
   static const std::vector<PreDirtyRecord>& PreDirties();
   static const std::vector<CommandRecord>& Commands();
   static const std::vector<SequenceRecord>& Sequences();
+  static const std::vector<AlertRecord>& Alerts();
+  static const std::vector<ExtensionEventRecordCopy>& ExtensionEvents();
   static void Clear();
 
   // Writers (the runtime).
   static void AddPreDirty(const PreDirtyRecord& r);
   static void AddCommand(const CommandRecord& r);
+  static void AddAlert(const AlertRecord& r);
+  static void AddExtensionEvent(const ExtensionEventRecordCopy& r);
   static int32 OpenSequence();
   static void NameSequence(int32 index, const std::u16string& name);
   static void CloseSequence(int32 index);
