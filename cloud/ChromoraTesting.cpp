@@ -3,20 +3,11 @@
 #include <boost/make_shared.hpp>
 
 #include <cstdlib>
-#include <random>
 
 #include "cloud/ChromoraSettings.h"
 #include "host/sdk/ISubject.h"
 
 namespace {
-
-std::string RandomHex(std::size_t digits) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::random_device device;
-  std::string text;
-  for (std::size_t i = 0; i < digits; ++i) text += kDigits[device() % 16];
-  return text;
-}
 
 InterfacePtr<ISubject> WorkspaceSubject(TestHost& host) {
   return InterfacePtr<ISubject>(host.SessionWorkspace().get(), kSubjectInterfaceID);
@@ -44,9 +35,9 @@ void UploadEnds::Update(const ClassID&, ISubject*, const NxIID& protocol, void*)
   uploadingAtEnd = client && client->IsUploading();
 }
 
-std::string CloudTest::MakeKey() { return RandomHex(32); }
+std::string CloudTest::MakeKey() { return ThemeService::MakeKey(); }
 
-std::string CloudTest::MakeToken() { return "tok." + RandomHex(24); }
+std::string CloudTest::MakeToken() { return ThemeService::MakeToken(); }
 
 void CloudTest::SetUp() {
   ASSERT_TRUE(service_.Running()) << "the theme service did not start";

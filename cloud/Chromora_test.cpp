@@ -361,7 +361,11 @@ TEST_F(CloudTest, AnEarlierFetchErrorDoesNotFailALaterUploadUnsent) {
   SignIn();
   ASSERT_TRUE(Upload("Online", Colors(5)));
   EXPECT_EQ(outcome_.code, kChromoraSuccess);
-  EXPECT_EQ(service_.Received().size(), 1u);
+  // An error left from before, with the user signed in since: the upload is still sent.
+  Cache()->SetLastError(kConnectionErrorNoNetwork);
+  ASSERT_TRUE(Upload("Stale", Colors(5)));
+  EXPECT_EQ(outcome_.code, kChromoraSuccess);
+  EXPECT_EQ(service_.Received().size(), 2u);
 }
 
 TEST_F(CloudTest, DestroyingTheClientWithAnUploadInFlightRunsNoCallback) {

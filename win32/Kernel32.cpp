@@ -17,6 +17,8 @@ std::atomic<DWORD> gLastThreadId{0};
 thread_local const DWORD tThreadId = ++gLastThreadId;
 thread_local DWORD tLastError = ERROR_SUCCESS;
 
+static_assert(sizeof(pthread_key_t) <= sizeof(DWORD), "a slot index holds a key");
+
 template <class Unit>
 std::size_t TerminatedLength(const Unit* text) {
   std::size_t n = 0;
@@ -125,6 +127,36 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int multiB
                         int wideLength) {
   return Convert(codePage, flags, multiByte, multiByteLength, wide, wideLength,
                  [](std::string_view in) { return utf8::ToUtf16(in); });
+}
+
+DWORD TlsAlloc() {
+  pthread_key_t key;
+  if (pthread_key_create(&key, nullptr) != 0) {
+    tLastError = ERROR_NOT_ENOUGH_MEMORY;
+    return TLS_OUT_OF_INDEXES;
+  }
+  return static_cast<DWORD>(key);
+}
+
+BOOL TlsFree(DWORD index) {
+  if (index == TLS_OUT_OF_INDEXES || pthread_key_delete(static_cast<pthread_key_t>(index)) != 0) {
+    tLastError = ERROR_INVALID_PARAMETER;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+LPVOID TlsGetValue(DWORD index) {
+  tLastError = ERROR_SUCCESS;
+  return index == TLS_OUT_OF_INDEXES ? nullptr : pthread_getspecific(static_cast<pthread_key_t>(index));
+}
+
+BOOL TlsSetValue(DWORD index, LPVOID value) {
+  if (index == TLS_OUT_OF_INDEXES || pthread_setspecific(static_cast<pthread_key_t>(index), value) != 0) {
+    tLastError = ERROR_INVALID_PARAMETER;
+    return FALSE;
+  }
+  return TRUE;
 }
 
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength, LPSTR multiByte,

@@ -18,6 +18,7 @@ using ULONG_PTR = std::uintptr_t;
 constexpr DWORD ERROR_SUCCESS = 0;
 constexpr DWORD ERROR_ACCESS_DENIED = 5;
 constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
 constexpr DWORD ERROR_BAD_ARGUMENTS = 160;
@@ -31,6 +32,16 @@ constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
 DWORD GetCurrentThreadId();
 DWORD GetLastError();
 void SetLastError(DWORD error);
+
+// ---- Thread-local storage slots ---------------------------------------------
+// One pointer per thread and slot, null until set. Unlike thread_local data of
+// a module, a slot stays valid for the threads when the module that made it is
+// unloaded (it frees the slot first).
+constexpr DWORD TLS_OUT_OF_INDEXES = 0xFFFFFFFF;
+DWORD TlsAlloc();
+BOOL TlsFree(DWORD index);
+LPVOID TlsGetValue(DWORD index);
+BOOL TlsSetValue(DWORD index, LPVOID value);
 
 // ---- Text conversion --------------------------------------------------------
 constexpr UINT CP_UTF8 = 65001;

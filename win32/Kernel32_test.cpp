@@ -110,6 +110,32 @@ TEST(Kernel32Conversion, RejectedCallsReturnZeroAndSetTheError) {
   }
 }
 
+TEST(Kernel32Threads, TlsSlotsHoldOneValuePerThreadAndSlot) {
+  const DWORD a = TlsAlloc();
+  const DWORD b = TlsAlloc();
+  ASSERT_NE(a, TLS_OUT_OF_INDEXES);
+  ASSERT_NE(b, TLS_OUT_OF_INDEXES);
+  EXPECT_NE(a, b);
+  int x = 0;
+  int y = 0;
+  EXPECT_EQ(TlsGetValue(a), nullptr) << "null until set";
+  EXPECT_TRUE(TlsSetValue(a, &x));
+  EXPECT_TRUE(TlsSetValue(b, &y));
+  void* seenA = &y;
+  std::thread other([&] {
+    seenA = TlsGetValue(a);
+    TlsSetValue(a, &y);
+  });
+  other.join();
+  EXPECT_EQ(seenA, nullptr) << "another thread has its own value";
+  EXPECT_EQ(TlsGetValue(a), &x);
+  EXPECT_EQ(TlsGetValue(b), &y);
+  EXPECT_TRUE(TlsFree(a));
+  EXPECT_TRUE(TlsFree(b));
+  EXPECT_FALSE(TlsSetValue(TLS_OUT_OF_INDEXES, &x));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
 TEST(Kernel32Threads, IdsAreDistinctNonZeroAndLastErrorIsPerThread) {
   SetLastError(42);
   std::vector<DWORD> ids(8);

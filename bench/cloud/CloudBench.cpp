@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <random>
 #include <vector>
 
 #include "cloud/ChromoraSettings.h"
@@ -28,14 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kBound{30};
-
-std::string RandomHex(std::size_t digits) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::random_device device;
-  std::string text;
-  for (std::size_t i = 0; i < digits; ++i) text += kDigits[device() % 16];
-  return text;
-}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -58,8 +49,8 @@ void BM_UploadThemeAgainstBareRequest(benchmark::State& state) {
     state.SkipWithError("the theme service did not start");
     return;
   }
-  const std::string key = RandomHex(32);
-  const std::string token = "tok." + RandomHex(24);
+  const std::string key = ThemeService::MakeKey();
+  const std::string token = ThemeService::MakeToken();
   service.Configure(key, token);
   setenv(kChromoraApiKeyVariable, key.c_str(), 1);
   setenv(kChromoraServiceUrlVariable, service.ProductionUrl().c_str(), 1);

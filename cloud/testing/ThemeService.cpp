@@ -5,10 +5,19 @@
 #include <rapidjson/writer.h>
 
 #include <cctype>
+#include <random>
 
 namespace {
 
 constexpr std::chrono::milliseconds kAnswerTimeout{10000};
+
+std::string RandomHex(std::size_t digits) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::random_device device;
+  std::string text;
+  for (std::size_t i = 0; i < digits; ++i) text += kDigits[device() % 16];
+  return text;
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -32,6 +41,10 @@ std::string ReceivedRequest::Header(const std::string& name) const {
 }
 
 ThemeService::ThemeService() : process_(THEME_SERVICE_SCRIPT) {}
+
+std::string ThemeService::MakeKey() { return RandomHex(32); }
+
+std::string ThemeService::MakeToken() { return "tok." + RandomHex(24); }
 
 std::string ThemeService::Origin(std::size_t index) const {
   return index < process_.Ports().size() ? "https://localhost:" + std::to_string(process_.Ports()[index]) : "";

@@ -27,6 +27,10 @@ class ThemeService {
  public:
   ThemeService();
 
+  // A key (32 upper-case hexadecimal digits) and a bearer token, new at every call.
+  static std::string MakeKey();
+  static std::string MakeToken();
+
   bool Running() const { return process_.Ports().size() == 3; }
   // "https://localhost:<port>", no path.
   std::string ProductionUrl() const { return Origin(0); }

@@ -17,8 +17,24 @@ struct DispatcherWindowRecord {
   boost::weak_ptr<Dispatcher> dispatcher;
 };
 
-// The dispatcher whose wake-up this thread is handling, innermost first.
-thread_local const Dispatcher* tProcessing = nullptr;
+// The dispatcher whose wake-up this thread is handling, innermost first. A
+// Windows slot, not thread_local data: a module carrying this library may be
+// unloaded while threads that touched it live on.
+class ProcessingSlot {
+ public:
+  ProcessingSlot() : index_(TlsAlloc()) {}
+  ~ProcessingSlot() { TlsFree(index_); }
+  const Dispatcher* Get() const { return static_cast<const Dispatcher*>(TlsGetValue(index_)); }
+  void Set(const Dispatcher* d) const { TlsSetValue(index_, const_cast<Dispatcher*>(d)); }
+
+ private:
+  const DWORD index_;
+};
+
+const ProcessingSlot& Processing() {
+  static const ProcessingSlot slot;
+  return slot;
+}
 
 DispatcherWindowRecord* RecordOf(HWND window) {
   return window == nullptr ? nullptr : static_cast<DispatcherWindowRecord*>(GetPropA(window, kDispatcherProperty));
@@ -38,11 +54,11 @@ LRESULT CALLBACK DispatcherWindowProc(HWND window, UINT message, WPARAM wParam, 
     if (message == gDispatcherMessage) {
       if (record != nullptr) {
         if (const auto dispatcher = record->dispatcher.lock()) {
-          struct Processing {
-            const Dispatcher* const outer = tProcessing;
-            explicit Processing(const Dispatcher* current) { tProcessing = current; }
-            ~Processing() { tProcessing = outer; }
-          } processing(dispatcher.get());
+          struct Handling {
+            const Dispatcher* const outer = Processing().Get();
+            explicit Handling(const Dispatcher* current) { Processing().Set(current); }
+            ~Handling() { Processing().Set(outer); }
+          } handling(dispatcher.get());
           dispatcher->ProcessQueue();
         }
       }
@@ -146,7 +162,7 @@ void Dispatcher::Shutdown() {
   // Shut down from a task of this dispatcher's queue: a synchronous poster
   // whose wake-up is being handled would wait for this thread to return, and
   // whatever it waits for is dropped now.
-  if (tProcessing == this) ReplyMessage(0);
+  if (Processing().Get() == this) ReplyMessage(0);
   ProcessQueue();
 }
 

@@ -7,6 +7,7 @@
 #include "host/app/commands/SelectionItemList.h"
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
+#include "host/app/core/BoolData.h"
 #include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/DialogMgr.h"
@@ -21,6 +22,7 @@
 #include "host/app/page/PageClasses.h"
 #include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
+#include "host/app/tools/ToolClasses.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -58,6 +60,7 @@ void DefineHostClasses() {
   RegisterHost<PersistObject>(kPersistObjectImpl);
   RegisterHost<UsageReporter>(kUsageReporterImpl);
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
+  RegisterHost<BoolData>(kBoolDataImpl);
   DefineSwatchClasses();
   DefineSuiteClasses();
   RegisterHost<DialogMgr>(kDialogMgrImpl);
@@ -99,4 +102,5 @@ void DefineHostClasses() {
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
+  DefineToolClasses();
 }

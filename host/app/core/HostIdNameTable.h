@@ -9,6 +9,7 @@
 #include "host/sdk/IGraphicStateData.h"
 #include "host/sdk/IGraphicStateTargets.h"
 #include "host/sdk/IStartupShutdownService.h"
+#include "host/sdk/tool/ToolIDs.h"
 
 struct HostIdName {
   const char* name;
@@ -33,6 +34,11 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kClassIDListDataInterfaceID),
     HOST_ID(kResourceAccessInterfaceID),
     HOST_ID(kStartupShutdownServiceInterfaceID),
+    HOST_ID(kToolInterfaceID),
+    HOST_ID(kEventWatcherInterfaceID),
+    HOST_ID(kTrackerInterfaceID),
+    HOST_ID(kTrackerRegisterInterfaceID),
+    HOST_ID(kCursorProviderInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),
@@ -62,6 +68,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kSetCurrentSpreadCmdClass),
     // Implementations.
     HOST_ID(kSessionImpl),
+    HOST_ID(kBoolDataImpl),
     HOST_ID(kImplementationRegistryImpl),
     HOST_ID(kApplicationImpl),
     HOST_ID(kWorkspaceImpl),

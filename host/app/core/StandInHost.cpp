@@ -3,6 +3,7 @@
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/core/Session.h"
+#include "host/app/tools/ToolHost.h"
 #include "host/app/page/LayoutView.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -94,6 +95,7 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
     sessionPart->SetApplication(HostPart<IApplication>(fApplicationBoss, kApplicationInterfaceID));
     InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
     sessionPart->SetWorkspace(ws.get());
+    StartTools();
   }
   // Built once the application and the session workspace exist, which their constructors may ask for.
   if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
@@ -136,6 +138,7 @@ void StandInHost::ShutDownServices() {
 
 void StandInHost::ShutDown() {
   if (!fRunning) return;
+  StopTools();
   ShutDownServices();
   if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();
   if (auto* session = HostPart<Session>(fSessionBoss, kSessionInterfaceID)) {
@@ -151,6 +154,7 @@ void StandInHost::ShutDown() {
   if (fSessionBoss) fSessionBoss->Release();
   fSessionBoss = nullptr;
   ExecutionContext::SetSession(nullptr);
+  ClearTools();
   fIdentity.JoinThreads();
   ZelosIdentityService::Install(nullptr);
   IdleTaskTable::Clear();
