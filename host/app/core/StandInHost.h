@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "host/app/core/PlugInLoader.h"
-#include "host/app/page/DocumentDescription.h"
 #include "host/app/identity/ScriptedIdentityService.h"
+#include "host/app/page/DocumentDescription.h"
 #include "host/sdk/IDocument.h"
 #include "host/sdk/ISession.h"
 #include "host/sdk/InterfacePtr.h"
