@@ -3,6 +3,7 @@
 // only.
 #pragma once
 
+#include "host/sdk/IBoolData.h"
 #include "host/sdk/INxUnknown.h"
 #include "host/sdk/NxString.h"
 #include "host/sdk/TqVector.h"
@@ -28,12 +29,6 @@ class IIntData : public INxUnknown {
  public:
   virtual void Set(int32 value) = 0;
   virtual int32 Get() const = 0;
-};
-
-class IBoolData : public INxUnknown {
- public:
-  virtual void Set(bool16 value) = 0;
-  virtual bool16 Get() const = 0;
 };
 
 class IRealData : public INxUnknown {

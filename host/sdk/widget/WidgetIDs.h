@@ -84,7 +84,7 @@ constexpr ImplementationID kWidgetStateImpl{kWidgetIdBase + 0x03};
 constexpr ImplementationID kWidgetParentWidgetImpl{kWidgetIdBase + 0x04};
 constexpr ImplementationID kColorDataImpl{kWidgetIdBase + 0x05};
 constexpr ImplementationID kIntDataImpl{kWidgetIdBase + 0x06};
-constexpr ImplementationID kBoolDataImpl{kWidgetIdBase + 0x07};
+// kWidgetIdBase + 0x07 is free: the bool value is the host's kBoolDataImpl.
 constexpr ImplementationID kRealDataImpl{kWidgetIdBase + 0x08};
 constexpr ImplementationID kUIDRefDataImpl{kWidgetIdBase + 0x09};
 constexpr ImplementationID kTextControlDataImpl{kWidgetIdBase + 0x0A};
