@@ -5,6 +5,7 @@
 #include "colortheme/ColorThemePanelSupport.h"
 #include "colortheme/IColorThemeAppData.h"
 #include "colortheme/IColorThemeToolPanelMgr.h"
+#include "host/sdk/IBoolData.h"
 #include "host/sdk/ISession.h"
 #include "host/sdk/widget/IPanelControlData.h"
 #include "host/sdk/widget/IWidgetData.h"
@@ -42,6 +43,10 @@ void ColorThemeToolDialogController::CreateElements() {
     element->Show();
     InterfacePtr<IIntData> index(element, kColorThemeElementIndexInterfaceID);
     if (index) index->Set(i);
+    // The panel's elements are framed, which the selection rings need; the
+    // host's bool data starts false, so the frame is set here.
+    InterfacePtr<IBoolData> framed(element, kColorThemeElementFrameInterfaceID);
+    if (framed) framed->Set(kTrue);
     fElements.push_back(std::move(element));
   }
   strip->SetFrame({stripFrame.left, stripFrame.top, stripFrame.left + kStripWidth, stripFrame.top + kElementSize});
