@@ -28,7 +28,7 @@ bool16 ColorThemeElementViewEH::LButtonDn(IEvent* event) {
 
 bool16 ColorThemeElementViewEH::DragColor(IEvent* event) {
   InterfacePtr<IDragDropSource> source(this, kDragDropSourceInterfaceID);
-  if (!event || !source || !source->WillDrag(event)) return kFalse;
+  if (!source || !source->WillDrag(event)) return kFalse;
   bool16 patient = kFalse;
   if (!IsUserStartingDrag(event, patient, nullptr)) return kFalse;
   InterfacePtr<IDragDropController> controller(GetExecutionContextSession(), kDragDropControllerInterfaceID);
@@ -36,7 +36,7 @@ bool16 ColorThemeElementViewEH::DragColor(IEvent* event) {
   ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
   if (sequence) sequence->SetName(NxString("DragThemeColor"));
   controller->StartDrag(source.get(), event, 0);
-  event->SetEventHandledState(kDragStartedState);
+  if (event) event->SetEventHandledState(kDragStartedState);
   ReportUsageEvent(kUsageCategoryColorThemeTool, kUsageEventColorDrop);
   if (sequence) CmdUtils::EndCommandSequence(sequence);
   return kTrue;

@@ -4,10 +4,17 @@
 // popup button's tip.
 #include <gtest/gtest.h>
 
+#include "cloud/IChromora.h"
 #include "colortheme/ColorThemePanelIDs.h"
 #include "colortheme/ColorThemeTesting.h"
 #include "colortheme/IColorThemeToolPanelMgr.h"
+#include "host/app/page/PageModel.h"
 #include "host/app/ui/Dialogs.h"
+#include "host/app/ui/DragDrop.h"
+#include "host/app/ui/RasterPort.h"
+#include "host/app/ui/WidgetActions.h"
+#include "host/sdk/IBoolData.h"
+#include "host/sdk/widget/IDragDrop.h"
 #include "host/app/ui/DrawingServices.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/widget/IDialog.h"
@@ -259,6 +266,145 @@ TEST_F(PanelTest, WindowFlagsAndAnswers) {
   EXPECT_TRUE(kw->PreventsPreKeyboardEvents());
   panels->HidePanel();
   EXPECT_EQ(window->GetTitleBarHeight(), 0);
+}
+
+class ElementTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    StoreActive(kThemeKindBright, Theme({{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}));
+    panels->ShowPanel();
+    strip = InterfacePtr<IPanelControlData>(Find(kColorThemeElementStripWidgetID), kPanelControlDataInterfaceID);
+    ASSERT_TRUE(strip);
+  }
+  IControlView* Element(int32 i) const { return strip->GetWidget(i); }
+  // The element drawn alone, 0xAARRGGBB per pixel.
+  std::vector<uint32> Draw(IControlView* element) const {
+    InterfacePtr<IViewPort> port = RasterPort::Make(32, 32, 1.0);
+    RasterPort::Draw(port.get(), element);
+    std::vector<uint32> pixels;
+    for (uint32 i = 0; i < 32; ++i) pixels.push_back(RasterPort::Pixel(port.get(), i, i));
+    pixels.push_back(RasterPort::Pixel(port.get(), 30, 1));   // near the top-right corner
+    pixels.push_back(RasterPort::Pixel(port.get(), 16, 15));  // on the other diagonal
+    return pixels;
+  }
+
+  InterfacePtr<IPanelControlData> strip;
+};
+
+constexpr uint32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+TEST_F(ElementTest, RingsOnlyOnTheSelectedFramedElementInApplyMode) {
+  struct Case {
+    const char* what;
+    ColorThemeToolMode mode;
+    int32 element;
+    bool framed;
+    uint32 at0, at1, at2, at5;
+  };
+  const Case cases[] = {
+      {"selected, apply mode", kColorThemeModeApply, 0, true, kBlack, kWhite, kBlack, kRed},
+      {"not selected", kColorThemeModeApply, 1, true, kBlack, kBlue, kBlue, kBlue},
+      {"pick mode", kColorThemeModePick, 0, true, kBlack, kRed, kRed, kRed},
+      {"selected without a frame", kColorThemeModeApply, 0, false, kRed, kRed, kRed, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state->SetSelectedColorIndex(0);
+    state->SetToolMode(c.mode);
+    InterfacePtr<IBoolData>(Element(c.element), kColorThemeElementFrameInterfaceID)->Set(c.framed ? kTrue : kFalse);
+    const std::vector<uint32> px = Draw(Element(c.element));
+    EXPECT_EQ(px[0], c.at0);
+    EXPECT_EQ(px[1], c.at1);
+    EXPECT_EQ(px[2], c.at2);
+    EXPECT_EQ(px[5], c.at5);
+    EXPECT_EQ(px[31], c.at0) << "the frame goes all round";
+  }
+}
+
+TEST_F(ElementTest, NoColourMarkForMissingOrFourComponents) {
+  for (const ColorArray& components : {ColorArray{}, ColorArray{0.1, 0.2, 0.3, 0.4}}) {
+    SCOPED_TRACE(components.size());
+    InterfacePtr<IColorData>(Element(3), kColorDataInterfaceID)->SetColorData(kThemeColorSpaceRGB, components);
+    const std::vector<uint32> px = Draw(Element(3));
+    EXPECT_EQ(px[0], kBlack) << "framed";
+    EXPECT_EQ(px[3], kWhite);
+    EXPECT_EQ(px[32], kRed) << "the diagonal starts at the top-right corner";
+    EXPECT_EQ(px[33], kRed);
+  }
+}
+
+TEST_F(ElementTest, ClickSelectsAndSwitchesToApplyMode) {
+  ASSERT_EQ(state->GetToolMode(), kColorThemeModePick);
+  EXPECT_FALSE(WidgetActions::Click(Element(2))) << "no drag: not handled";
+  EXPECT_EQ(state->GetSelectedColorIndex(), 2u);
+  EXPECT_EQ(state->GetToolMode(), kColorThemeModeApply);
+  state->SetToolMode(kColorThemeModePick);
+  EXPECT_FALSE(WidgetActions::Click(Element(3))) << "past the theme's colours";
+  EXPECT_EQ(state->GetSelectedColorIndex(), 2u);
+  EXPECT_EQ(state->GetToolMode(), kColorThemeModePick);
+}
+
+TEST_F(ElementTest, DragWithoutADocumentAddsNothing) {
+  EXPECT_FALSE(WidgetActions::DragTo(Element(0), UIDRef()));
+  InterfacePtr<IDragDropController> controller(host.Session(), kDragDropControllerInterfaceID);
+  ASSERT_TRUE(controller);
+  EXPECT_TRUE(static_cast<DragDropController*>(controller.get())->Items().empty());
+  EXPECT_EQ(state->GetSelectedColorIndex(), 0u);
+  EXPECT_EQ(state->GetToolMode(), kColorThemeModeApply);
+}
+
+// One page with an unfilled frame.
+constexpr char kFrameDocument[] = R"({
+  "name": "Drag",
+  "spreads": [
+    {"pages": [[0, 0, 600, 800]], "items": [
+      {"type": "frame", "bounds": [100, 100, 300, 200], "stroke": "#000000", "strokeWeight": 2}
+    ]}
+  ]
+})";
+
+TEST_F(ElementTest, DragCarriesTheColoursSwatchToAFrame) {
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document = host.OpenDocumentFromJson(kFrameDocument, errors);
+  ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+  IDataBase* db = document->GetDocWorkSpace().GetDataBase();
+  const UID frame = PageModel::Find(db, PageModel::Spreads(db).at(0))->children.at(0);
+  InterfacePtr<IColorThemeSwatchData> cache(
+      static_cast<IColorThemeSwatchData*>(db->Instantiate(document->GetDocWorkSpace().GetUID(),
+                                                          kColorThemeSwatchDataInterfaceID)));
+  ASSERT_TRUE(cache);
+  const UIDRef made = cache->GetOrCreateSwatch(kThemeKindBright, 1, kTrue);
+  ASSERT_NE(made.GetUID(), kInvalidUID);
+  const int32 swatches = SwatchCount(document.get());
+
+  // What the drag carries.
+  InterfacePtr<IDragDropController> controller(host.Session(), kDragDropControllerInterfaceID);
+  auto* drag = static_cast<DragDropController*>(controller.get());
+  InterfacePtr<IDragDropSource> source(Element(1), kDragDropSourceInterfaceID);
+  ASSERT_TRUE(source);
+  ASSERT_TRUE(source->AddDragContent(controller.get()));
+  ASSERT_EQ(drag->Items().size(), 1u);
+  INxUnknown* item = drag->Items()[0];
+  EXPECT_EQ(InterfacePtr<IUIDRefData>(item, kColorDragSwatchRefInterfaceID)->GetRef(), made) << "the swatch reused";
+  EXPECT_EQ(InterfacePtr<IIntData>(item, kColorDragIntDataInterfaceID)->Get(), 0);
+  EXPECT_EQ(InterfacePtr<IRealData>(item, kColorDragRealDataInterfaceID)->Get(), -1.0);
+  EXPECT_TRUE(InterfacePtr<IBoolData>(item, kBoolDataInterfaceID)->Get());
+  EXPECT_TRUE(drag->Flavors().Has(kNxColorFlavor));
+  EXPECT_EQ(source->GetSourceDataBase(), db);
+  EXPECT_EQ(SwatchCount(document.get()), swatches);
+
+  // The user's drag from the element to the frame.
+  host.ClearRecords();
+  EXPECT_TRUE(WidgetActions::DragTo(Element(1), UIDRef(db, frame)));
+  const GraphicAttributes& attributes = PageModel::Find(db, frame)->attributes;
+  EXPECT_TRUE(attributes.hasFill);
+  EXPECT_EQ(attributes.fillArgb, kBlue);
+  EXPECT_EQ(state->GetSelectedColorIndex(), 1u);
+  ASSERT_FALSE(host.Sequences().empty());
+  EXPECT_EQ(host.Sequences()[0].name, u"DragThemeColor");
+  EXPECT_EQ(host.UsageEvents().back(), (UsageRecord{"ColorThemeTool", "ColorThemeTool", "Color Drop"}));
+  EXPECT_EQ(SwatchCount(document.get()), swatches);
 }
 
 }  // namespace
