@@ -4,12 +4,18 @@
 // popup button's tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "cloud/IChromora.h"
 #include "colortheme/ColorThemePanelIDs.h"
 #include "colortheme/ColorThemeTesting.h"
 #include "colortheme/IColorThemeToolPanelMgr.h"
 #include "host/app/page/PageModel.h"
+#include "colortheme/ColorThemeToolUtils.h"
 #include "host/app/ui/Dialogs.h"
+#include "host/sdk/widget/IPopupPanel.h"
+#include "host/sdk/widget/WidgetDrawing.h"
 #include "host/app/ui/DragDrop.h"
 #include "host/app/ui/RasterPort.h"
 #include "host/app/ui/WidgetActions.h"
@@ -405,6 +411,98 @@ TEST_F(ElementTest, DragCarriesTheColoursSwatchToAFrame) {
   EXPECT_EQ(host.Sequences()[0].name, u"DragThemeColor");
   EXPECT_EQ(host.UsageEvents().back(), (UsageRecord{"ColorThemeTool", "ColorThemeTool", "Color Drop"}));
   EXPECT_EQ(SwatchCount(document.get()), swatches);
+}
+
+class PopupTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    state->SetThemeColors(kThemeKindBright, Theme({{1, 1, 0}, {1, 0.5, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
+    state->SetThemeColors(kThemeKindMuted, Theme({{0.5, 0.4, 0.4}, {0, 0, 1}}));
+    StoreActive(kThemeKindDeep, Theme({{0, 0, 0.3}}));
+    panels->ShowPanel();
+    button = InterfacePtr<IPopupButton>(Find(kColorThemePopupButtonWidgetID), kPopupButtonInterfaceID);
+    ASSERT_TRUE(button);
+    WidgetActions::Click(Find(kColorThemePopupButtonWidgetID));
+    ASSERT_TRUE(button->IsPopupOpen());
+    popup = InterfacePtr<IControlView>(button->QueryPopupPanel());
+    InterfacePtr<IPanelControlData> panel(popup, kPanelControlDataInterfaceID);
+    tree = panel->FindWidget(kColorThemePopupTreeWidgetID);
+    rows = InterfacePtr<IPanelControlData>(tree, kPanelControlDataInterfaceID);
+    ASSERT_TRUE(rows);
+  }
+  IControlView* Row(int32 n) const { return rows->GetWidget(n); }
+  InterfacePtr<IPanelControlData> Chips(int32 n) const {
+    return InterfacePtr<IPanelControlData>(Row(n), kPanelControlDataInterfaceID);
+  }
+  std::string Label(int32 n) const {
+    return InterfacePtr<ITextControlData>(Chips(n)->GetWidget(5), kTextControlDataInterfaceID)->GetString().GetUTF8String();
+  }
+  bool Selected(int32 n) const {
+    return InterfacePtr<ITreeViewSelection>(tree, kTreeViewSelectionInterfaceID)->IsSelected(IntNodeID::Create(n));
+  }
+
+  InterfacePtr<IPopupButton> button;
+  InterfacePtr<IControlView> popup;
+  IControlView* tree = nullptr;
+  InterfacePtr<IPanelControlData> rows;
+};
+
+TEST_F(PopupTest, OneRowPerThemeSizedToTheWidestKindName) {
+  InterfacePtr<IInterfaceFonts> fonts(host.Session(), kInterfaceFontsInterfaceID);
+  NxReal widest = 0;
+  for (int32 kind = kThemeKindColorful; kind <= kThemeKindCompound; ++kind)
+    widest = std::max(widest, StringUtils::NxMeasureString(ColorThemeToolUtils::GetThemeKindName(kind),
+                                                           fonts->GetFont(kPopupLabelFontID), kTrue));
+  EXPECT_EQ(popup->GetFrame().Height(), 75.0);
+  EXPECT_EQ(popup->GetFrame().Width(), std::ceil(widest) + 110);
+  EXPECT_EQ(tree->GetFrame().Height(), 75.0);
+  EXPECT_EQ(tree->GetFrame().Width(), popup->GetFrame().Width());
+  ASSERT_EQ(rows->Length(), 3);
+  EXPECT_EQ(Label(1), "Muted") << "row 1 shows the second record";
+  for (int32 i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    IControlView* chip = Chips(1)->GetWidget(i);
+    EXPECT_EQ(chip->GetFrame(), NxRect(11.0 + 16 * i, 5, 26.0 + 16 * i, 20));
+    EXPECT_EQ(InterfacePtr<IColorData>(chip, kColorDataInterfaceID)->GetColorArray().size(), i < 2 ? 3u : 0u);
+    EXPECT_EQ(InterfacePtr<IBoolData>(chip, kColorThemeElementFrameInterfaceID)->Get() != kFalse, i >= 2)
+        << "chips past the theme's colours are framed";
+  }
+  EXPECT_EQ(Chips(1)->GetWidget(5)->GetFrame().left, 101.0);
+  InterfacePtr<IPopupPanelWidgetAttributes> attributes(popup, kPopupPanelWidgetAttributesInterfaceID);
+  EXPECT_TRUE(attributes->AcceptsKey(265));
+  EXPECT_FALSE(attributes->AcceptsKey(267));
+}
+
+TEST_F(PopupTest, TheActiveRowStaysSelectedRolloverSelectsAndAClickChooses) {
+  EXPECT_TRUE(Selected(2)) << "the active kind's row";
+  WidgetActions::RollOver(Row(0));
+  EXPECT_TRUE(Selected(0));
+  EXPECT_FALSE(Selected(2));
+  state->SetSelectedColorIndex(1);  // a theme change selects the active row again
+  EXPECT_TRUE(Selected(2));
+
+  EXPECT_TRUE(WidgetActions::Click(Row(1)));
+  EXPECT_EQ(state->GetActiveThemeKind(), kThemeKindMuted);
+  EXPECT_FALSE(button->IsPopupOpen()) << "a choice closes the list";
+}
+
+TEST_F(PopupTest, ClickingTheActiveRowStillCloses) {
+  StateWatcher watcher(host);
+  EXPECT_TRUE(WidgetActions::Click(Row(2)));
+  EXPECT_EQ(watcher.DataChanges(), 0u);
+  EXPECT_FALSE(button->IsPopupOpen());
+}
+
+TEST_F(PopupTest, RowsPastTheStoredThemesShowNothingAndOnlyClose) {
+  state->ResetThemes();
+  StoreActive(kThemeKindTriad, Theme({{1, 0, 0}}));
+  InterfacePtr<ITreeViewNodeUpdate>(tree, kTreeViewNodeUpdateInterfaceID)->RefreshNode(IntNodeID::Create(2));
+  EXPECT_EQ(Label(2), "");
+  for (int32 i = 0; i < 5; ++i) EXPECT_FALSE(Chips(2)->GetWidget(i)->IsVisible()) << i;
+  EXPECT_TRUE(WidgetActions::Click(Row(2)));
+  EXPECT_EQ(state->GetActiveThemeKind(), kThemeKindTriad);
+  EXPECT_FALSE(button->IsPopupOpen());
 }
 
 }  // namespace
