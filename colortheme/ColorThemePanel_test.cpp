@@ -13,7 +13,12 @@
 #include "colortheme/IColorThemeToolPanelMgr.h"
 #include "host/app/page/PageModel.h"
 #include "colortheme/ColorThemeToolUtils.h"
+#include "colortheme/ColorThemeIDs.h"
+#include "colortheme/IColorThemeToolPrefs.h"
 #include "host/app/ui/Dialogs.h"
+#include "host/sdk/IDialogMgr.h"
+#include "host/sdk/WLocaleSetting.h"
+#include "plugin/PlugInIDs.h"
 #include "host/sdk/widget/IPopupPanel.h"
 #include "host/sdk/widget/WidgetDrawing.h"
 #include "host/app/ui/DragDrop.h"
@@ -503,6 +508,70 @@ TEST_F(PopupTest, RowsPastTheStoredThemesShowNothingAndOnlyClose) {
   EXPECT_TRUE(WidgetActions::Click(Row(2)));
   EXPECT_EQ(state->GetActiveThemeKind(), kThemeKindTriad);
   EXPECT_FALSE(button->IsPopupOpen());
+}
+
+class OptionsDialogTest : public PopupListTest {
+ protected:
+  void SetUp() override {
+    PopupListTest::SetUp();
+    prefs = InterfacePtr<IColorThemeToolPrefs>(
+        static_cast<IColorThemeToolPrefs*>(QuerySessionPreferences(kColorThemeToolPrefsInterfaceID)));
+    ASSERT_TRUE(prefs);
+  }
+  // The dialog opened as the tool opens it; its panel.
+  InterfacePtr<IPanelControlData> Open() {
+    InterfacePtr<IDialogMgr> dialogs(ColorThemeToolUtils::QueryApplication(), kDialogMgrInterfaceID);
+    const RsrcSpec spec{WLocaleSetting::GetLocale(), kEyeDropperPluginID, kViewRsrcType,
+                        kColorThemeToolOptionsDialogRsrcID, 1};
+    IDialog* dialog = dialogs->CreateNewDialog(spec, kModalDialogKind);
+    EXPECT_TRUE(dialog);
+    if (!dialog) return {};
+    dialog->Open();
+    InterfacePtr<IControlView> root(dialog->QueryDialogPanel());
+    return InterfacePtr<IPanelControlData>(root, kPanelControlDataInterfaceID);
+  }
+  std::size_t PrefsCommands() const {
+    std::size_t n = 0;
+    for (const CommandRecord& c : host.Commands()) n += c.cls == kSetColorThemeToolPrefsCmdClass;
+    return n;
+  }
+
+  InterfacePtr<IColorThemeToolPrefs> prefs;
+};
+
+TEST_F(OptionsDialogTest, ShowsTheStoredValuesAndStoresTheChosenOnes) {
+  prefs->SetSwatchColorMode(kSwatchColorModeRGB);
+  prefs->SetIgnoreTransparency(kTrue);
+  InterfacePtr<IPanelControlData> dialog = Open();
+  ASSERT_TRUE(dialog);
+  IControlView* modes = dialog->FindWidget(kColorThemeSwatchColorModeWidgetID);
+  IControlView* check = dialog->FindWidget(kColorThemeIgnoreTransparencyWidgetID);
+  EXPECT_EQ(InterfacePtr<IDropDownListController>(modes, kDropDownListControllerInterfaceID)->GetSelected(), 2);
+  EXPECT_TRUE(InterfacePtr<ITriStateControlData>(check, kTriStateControlDataInterfaceID)->IsSelected());
+  WidgetActions::Choose(modes, 1);
+  WidgetActions::Click(check);
+  WidgetActions::Click(dialog->FindWidget(kOKButtonWidgetID));
+  EXPECT_EQ(prefs->GetSwatchColorMode(), kSwatchColorModeCMYK);
+  EXPECT_FALSE(prefs->GetIgnoreTransparency());
+  EXPECT_EQ(PrefsCommands(), 1u);
+}
+
+TEST_F(OptionsDialogTest, ConfirmingUnchangedIssuesTheCommandWithoutPreDirty) {
+  prefs->SetSwatchColorMode(static_cast<SwatchColorMode>(7));
+  InterfacePtr<IPanelControlData> dialog = Open();
+  ASSERT_TRUE(dialog);
+  IControlView* modes = dialog->FindWidget(kColorThemeSwatchColorModeWidgetID);
+  EXPECT_EQ(InterfacePtr<IDropDownListController>(modes, kDropDownListControllerInterfaceID)->GetSelected(), 0)
+      << "a mode outside 0-2 shows as the first item";
+  host.ClearRecords();
+  WidgetActions::Click(dialog->FindWidget(kOKButtonWidgetID));
+  EXPECT_EQ(PrefsCommands(), 1u);
+  EXPECT_EQ(prefs->GetSwatchColorMode(), kSwatchColorModeAuto) << "written back as 0";
+  host.ClearRecords();
+  dialog = Open();
+  WidgetActions::Click(dialog->FindWidget(kOKButtonWidgetID));
+  EXPECT_EQ(PrefsCommands(), 1u);
+  EXPECT_EQ(host.PreDirtyCount(prefs.get()), 0u);
 }
 
 }  // namespace
