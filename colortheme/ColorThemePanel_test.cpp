@@ -279,6 +279,37 @@ TEST_F(PanelTest, WindowFlagsAndAnswers) {
   EXPECT_EQ(window->GetTitleBarHeight(), 0);
 }
 
+TEST_F(PanelTest, AddButtonAddsTheThemeAndReportsTheClick) {
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document = host.OpenDocumentFromJson(R"({"name": "Add", "spreads": [{"pages": [[0, 0, 600, 800]]}]})", errors);
+  ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+  StoreActive(kThemeKindBright, Theme({{1, 0, 0}, {0, 1, 0}}));
+  panels->ShowPanel();
+  const int32 before = SwatchCount(document.get());
+  host.ClearRecords();
+  WidgetActions::Click(Find(kColorThemeAddToSwatchesWidgetID));
+  EXPECT_EQ(SwatchCount(document.get()), before + 2);
+  EXPECT_EQ(host.UsageEvents().back(), (UsageRecord{"ColorThemeTool", "ColorThemeTool", "Add to Swatch Button Click"}));
+
+  host.CloseDocument(document.get());
+  const std::size_t events = host.UsageEvents().size();
+  WidgetActions::Click(Find(kColorThemeAddToSwatchesWidgetID));
+  EXPECT_EQ(host.UsageEvents().size(), events + 1) << "reported when adding fails too";
+}
+
+TEST_F(PanelTest, UploadWithAnEmptyThemeSendsNothingAndStaysEnabled) {
+  StoreActive(kThemeKindBright, Theme({{1, 0, 0}}));
+  panels->ShowPanel();
+  state->SetActiveThemeKind(kThemeKindTriad);  // no record: no colours
+  state->SetThemePicked();
+  ASSERT_TRUE(state->IsThemePickedNotUsed());
+  IControlView* upload = Find(kColorThemeUploadWidgetID);
+  ASSERT_TRUE(upload->IsEnabled());
+  WidgetActions::Click(upload);
+  EXPECT_TRUE(upload->IsEnabled());
+  EXPECT_FALSE(state->IsThemePickedNotUsed()) << "the press marks the theme used";
+}
+
 class ElementTest : public PanelTest {
  protected:
   void SetUp() override {
