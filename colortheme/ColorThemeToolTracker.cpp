@@ -261,18 +261,7 @@ void ColorThemeToolTracker::Apply(IEvent* event) {
   if (!suite) return;
   CmdUtils::SequencePtr sequence;
   if (sequence) sequence->SetName(NxString("Apply Color"));
-  // The first failure is kept; the stroke still runs after a failed fill.
-  ErrorCode result = kSuccess;
-  if (suite->CanApplyFill(fStartPoint)) result = suite->ApplyFill(fStartPoint, &fHitClass);
-  if (suite->CanApplyStroke(fStartPoint)) {
-    const ErrorCode stroke = suite->ApplyStroke(fStartPoint, &fHitClass);
-    if (result == kSuccess) result = stroke;
-  }
-  if (result == kSuccess) {
-    ReportUsageEvent(kUsageCategoryColorThemeTool, kUsageEventColorDrop);
-  } else {
-    ErrorUtils::NxSetGlobalErrorCode(result);
-  }
+  ColorThemeToolUtils::ApplyThemeColor(suite, fStartPoint, &fHitClass);
 }
 
 void ColorThemeToolTracker::Pick() {

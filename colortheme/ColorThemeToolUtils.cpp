@@ -3,6 +3,8 @@
 #include "colortheme/IColorThemeAppData.h"
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeSwatchData.h"
+#include "colortheme/ColorThemeUsage.h"
+#include "colortheme/IColorThemeDropperSuite.h"
 #include "host/sdk/CmdUtils.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/HostClassIDs.h"
@@ -195,6 +197,21 @@ bool IsHostToolSelected() {
   InterfacePtr<IToolBoxUtils> toolBox = QueryUtilities<IToolBoxUtils>(kToolBoxUtilsInterfaceID);
   InterfacePtr<ITool> active(toolBox ? toolBox->QueryActiveTool(kActiveToolTypeClass) : nullptr);
   return active && active->GetToolClass() == kHostToolClass;
+}
+
+ErrorCode ApplyThemeColor(IColorThemeDropperSuite* suite, const NxPoint& point, const ClassID* hitClass) {
+  ErrorCode result = kSuccess;
+  if (suite->CanApplyFill(point)) result = suite->ApplyFill(point, hitClass);
+  if (suite->CanApplyStroke(point)) {
+    const ErrorCode stroke = suite->ApplyStroke(point, hitClass);
+    if (result == kSuccess) result = stroke;
+  }
+  if (result == kSuccess) {
+    ReportUsageEvent(kUsageCategoryColorThemeTool, kUsageEventColorDrop);
+  } else {
+    ErrorUtils::NxSetGlobalErrorCode(result);
+  }
+  return result;
 }
 
 InterfacePtr<IApplication> QueryApplication() {

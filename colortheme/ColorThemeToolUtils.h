@@ -11,6 +11,7 @@
 #include "host/sdk/NxString.h"
 #include "host/sdk/UID.h"
 
+class IColorThemeDropperSuite;
 class IControlView;
 
 namespace ColorThemeToolUtils {
@@ -36,6 +37,11 @@ int32 IsItemExcludedFromSampling(const UIDRef& item);
 bool IsHostToolSelected();
 // The session's application; nil without a session.
 InterfacePtr<IApplication> QueryApplication();
+// Applies the selected theme colour at point through suite, as a fill and
+// then as a stroke where each applies, and reports "Color Drop" when all
+// succeeded. The first failure is the answer and the global error code; the
+// stroke still runs after a failed fill.
+ErrorCode ApplyThemeColor(IColorThemeDropperSuite* suite, const NxPoint& point, const ClassID* hitClass);
 // The selection that acts on a hit target, AddRef'd; nil for nil.
 INxUnknown* QuerySelectionOf(INxUnknown* hitTarget);
 // The front view's window shows its presentation setting (71937 answers 1).

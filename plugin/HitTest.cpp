@@ -140,12 +140,15 @@ bool ClassifyContainerText(ITextContainer* container, INxUnknown* target, const 
   InterfacePtr<IControlView> front(ui ? ui->QueryFrontView() : nullptr);
   InterfacePtr<ILayoutHitTest> frontHitTest(front.get(), kLayoutHitTestInterfaceID);
   InterfacePtr<ITableCellTarget> cellTarget(target, kTableCellTargetInterfaceID);
+  // The table test does not depend on the child: asked once, it decides at the first child.
+  InterfacePtr<ITableFrame> table;
+  if (frontHitTest && model->GetChildCount() > 0)
+    table = InterfacePtr<ITableFrame>(HitOnce(frontHitTest.get(), point, kHitFilterTableClass, kPersistInterfaceID),
+                                      kTableFrameInterfaceID);
+  const NxPoint inner = table ? table->GetTransform().Inverse().Transform(point) : NxPoint{};
+  const bool onTable = table && table->GetBounds().PointIn(inner);
   for (int32 i = 0; i < model->GetChildCount(); ++i) {
-    InterfacePtr<ITableFrame> table(frontHitTest ? HitOnce(frontHitTest.get(), point, kHitFilterTableClass, kPersistInterfaceID)
-                                                 : InterfacePtr<INxUnknown>(),
-                                    kTableFrameInterfaceID);
-    const NxPoint inner = table ? table->GetTransform().Inverse().Transform(point) : NxPoint{};
-    if (table && table->GetBounds().PointIn(inner)) {
+    if (onTable) {
       GridArea cell;
       if (table->GetCellAt(inner, cell)) {
         if (table->IsPointInCellText(cell, inner))

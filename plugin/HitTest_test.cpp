@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -65,7 +68,7 @@ class HitTestFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
-    dir = std::filesystem::path(::testing::TempDir()) / "hit_test_document";
+    dir = std::filesystem::path(::testing::TempDir()) / ("hit_test_document-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string error;
     ASSERT_TRUE(WriteRgbPng((dir / "picture.png").string(), 4, 4, std::vector<uint8>(48, 200), error)) << error;
@@ -76,6 +79,13 @@ class HitTestFixture : public ::testing::Test {
     view = host.FrontView();
     ASSERT_TRUE(view);
   }
+
+  // Each test runs in its own process; the folder is the process's own.
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
 
   struct Hit {
     InterfacePtr<INxUnknown> target;

@@ -16,6 +16,7 @@
 #include "engine/extract/ThemeBins.h"
 #include "engine/extract/ThemeExtractor.h"
 #include "engine/extract/ZebBitmapData.h"
+#include "tools/extract/SampleImage.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ constexpr uint32 kMoods[] = {tintoro::kExtractionMoodColorful, tintoro::kExtract
                              tintoro::kExtractionMoodDeep, tintoro::kExtractionMoodMuted,
                              tintoro::kExtractionMoodBright};
 
-enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft };
-const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft"};
+// scene: the project's sample picture drawn at the snapshot's size, where
+// photographs spend their time (long flat runs, few colours, soft edges).
+enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft, kScene };
+const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft", "scene"};
 constexpr int kKinds = static_cast<int>(std::size(kKindNames));
 
 struct Snapshot {
@@ -44,6 +47,10 @@ struct Snapshot {
 
 Snapshot Make(Kind kind) {
   Snapshot s;
+  if (kind == kScene) {
+    s.pixels = MakeSampleImage(kSide, kSide).pixels;
+    return s;
+  }
   std::mt19937 rng(1234 + kind);
   std::uniform_int_distribution<uint32> byte(0, 255);
   // Colours between bin centres, each at a squared distance of 100 or more
@@ -75,6 +82,8 @@ Snapshot Make(Kind kind) {
         case kSoft:
           // A layer at varying opacity: alpha ramps from 30 to 230.
           s.Set(i, 30 + (x + y) * 200 / (2 * (kSide - 1)), x / 8, 255 - y / 8, (x + 2 * y) / 24);
+          break;
+        case kScene:  // drawn whole above
           break;
       }
     }

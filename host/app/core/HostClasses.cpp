@@ -60,12 +60,12 @@ void DefineHostClasses() {
   RegisterHost<GfxStateTargetCmdData>(kGfxStateTargetCmdDataImpl);
   RegisterHost<PersistObject>(kPersistObjectImpl);
   RegisterHost<UsageReporter>(kUsageReporterImpl);
+  RegisterHost<DialogMgr>(kDialogMgrImpl);
+  RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
   RegisterHost<BoolData>(kBoolDataImpl);
   DefineSwatchClasses();
   DefineSuiteClasses();
-  RegisterHost<DialogMgr>(kDialogMgrImpl);
-  RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
 
   ClassTable::Define({kSessionClass, "kSessionClass", kInvalidClass,
                       {{kSessionInterfaceID, kSessionImpl},

@@ -101,11 +101,12 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
     sessionPart->SetApplication(HostPart<IApplication>(fApplicationBoss, kApplicationInterfaceID));
     InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
     sessionPart->SetWorkspace(ws.get());
-    StartTools();
   }
   WidgetArea::Start(HostPart<IDialogMgr>(fApplicationBoss, kDialogMgrInterfaceID));
   // Built once the application and the session workspace exist, which their constructors may ask for.
   if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
+  // The tools are in place (the host's own active) before a start-up service can observe them.
+  if (ok) StartTools();
   if (ok) ok = StartServices();
   if (!ok) {
     const std::vector<std::string> errors = fErrors;
@@ -145,6 +146,7 @@ void StandInHost::ShutDownServices() {
 
 void StandInHost::ShutDown() {
   if (!fRunning) return;
+  // The quit is announced while what the services attached still listens.
   StopTools();
   WidgetArea::Stop();
   ShutDownServices();

@@ -155,7 +155,8 @@ class Reader {
   }
 
   bool Item(const Value& v, const std::string& where, ItemDescription& item) {
-    const Value* type = v.IsObject() ? Member(v, "type") : nullptr;
+    if (!v.IsObject()) return Fail(where, "must be an object");
+    const Value* type = Member(v, "type");
     const std::string kind = type && type->IsString() ? type->GetString() : "";
     if (kind == "table") return Fail(where, "a table outside a text frame (tables go in a text frame's \"tables\")");
     static const std::initializer_list<const char*> kFrameKeys = {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include "host/app/page/PageModel.h"
@@ -27,13 +30,20 @@ class JsonDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host.IsRunning()) << host.ErrorText();
-    dir = std::filesystem::path(::testing::TempDir()) / "json_document_test";
+    dir = std::filesystem::path(::testing::TempDir()) / ("json_document_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string error;
     ASSERT_TRUE(WriteRgbPng((dir / "small.png").string(), 2, 3, std::vector<uint8>(18, 90), error)) << error;
     std::ofstream(dir / "garbage.png") << "not a picture at all";
     std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(kHugePng), sizeof kHugePng);
   }
+
+  // Each test runs in its own process; the folder is the process's own.
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
 
   int32 DocumentCount() const {
     InterfacePtr<IApplication> application(host.Session()->QueryApplication());
@@ -81,6 +91,8 @@ TEST_F(JsonDocumentTest, BadDescriptionsOpenNoDocumentAndSayWhatAndWhere) {
        "spreads[0].items[0]: a table outside a text frame"},
       {"table in a group", OneItem(R"({"type": "group", "items": [{"type": "table"}]})"),
        "spreads[0].items[0].items[0]: a table outside a text frame"},
+      {"item that is no object", OneItem("7"), "spreads[0].items[0]: must be an object"},
+      {"item of no known type", OneItem(R"({"type": "circle"})"), "spreads[0].items[0].type: must be"},
       {"spread without pages", R"({"spreads": [{"items": []}]})", "spreads[0].pages: must be a list"},
   };
   for (const BadInput& c : cases) {

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "host/app/page/LayoutView.h"
+#include "host/app/page/PageModel.h"
 #include "host/app/testing/PlainObject.h"
 #include "host/app/testing/TestHost.h"
 #include "host/sdk/IObserver.h"
+#include "host/sdk/PersistUtils.h"
 #include "host/sdk/ISubject.h"
 #include "host/sdk/page/IControlView.h"
 #include "host/sdk/tool/ApplicationStateChange.h"
@@ -149,6 +151,42 @@ TEST_F(ActiveContextTest, TheApplicationAnnouncesItQuitsBeforeTheDocumentsClose)
                                                     "view from none to a view 800 wide",
                                                     "application 302 state 1 status 0 with 1 document(s)"}));
   EXPECT_TRUE(host.Host().Errors().empty()) << ::testing::PrintToString(host.Host().Errors());
+}
+
+// Counts the changes of one protocol.
+class Counter final : public PlainObject<IObserver> {
+ public:
+  Counter() : PlainObject({kObserverInterfaceID}) {}
+  void AutoAttach() override {}
+  void AutoDetach() override {}
+  void Update(const ClassID& change, ISubject*, const NxIID&, void*) override { changes.push_back(change); }
+  void LazyUpdate(ISubject*, const NxIID&) override {}
+  NxIID GetAttachIID() const override { return kObserverInterfaceID; }
+  std::vector<ClassID> changes;
+};
+
+TEST_F(ActiveContextTest, TheDocumentAnnouncesEachChangeOfItsPageAndTheViewItsZoom) {
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document = host.OpenDocumentFromJson(R"({"spreads": [{"pages": [[0, 0, 600, 800]],
+    "items": [{"type": "frame", "bounds": [10, 10, 50, 50]}]}]})", errors);
+  ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+  Counter page, zoom;
+  InterfacePtr<ISubject> documentSubject(document.get(), kSubjectInterfaceID);
+  documentSubject->AttachObserver(&page, kObservedDocumentProtocol);
+  InterfacePtr<IControlView> view(context->GetContextView());
+  view->AddRef();
+  InterfacePtr<ISubject> viewSubject(view.get(), kSubjectInterfaceID);
+  viewSubject->AttachObserver(&zoom, kObservedViewProtocol);
+
+  IDataBase* db = GetDataBase(document.get());
+  const UID frame = PageModel::PaintOrder(db, PageModel::Spreads(db).front()).front();
+  EXPECT_TRUE(PageModel::SetFill(db, frame, true, 0xFF112233));
+  EXPECT_TRUE(PageModel::SetStroke(db, frame, true, 0xFF000000, 2.0));
+  LayoutView::SetScale(view.get(), 2.0);
+  EXPECT_EQ(page.changes, (std::vector<ClassID>{kDocumentChangeMessage, kDocumentChangeMessage}));
+  EXPECT_EQ(zoom.changes, (std::vector<ClassID>{kViewChangeMessage}));
+  documentSubject->DetachObserver(&page, kObservedDocumentProtocol);
+  viewSubject->DetachObserver(&zoom, kObservedViewProtocol);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::vector<NxPoint> Contour(const NxRect& r, NxReal scale) {
 CursorDrawing::CursorDrawing(bool scale)
     : fScale(scale), fCanvas(kUnits * (scale ? 2 : 1), kUnits * (scale ? 2 : 1), RasterCanvas::Mode::kColour, false) {}
 
-uint32 CursorDrawing::PixelAt(uint32 x, uint32 y) {
+uint32 CursorDrawing::PixelAt(uint32 x, uint32 y) const {
   if (x >= Width() || y >= Height()) return 0;
   const uint8* p = fCanvas.Pixels() + (static_cast<std::size_t>(y) * Width() + x) * 4;
   return (uint32{p[0]} << 24) | (uint32{p[1]} << 16) | (uint32{p[2]} << 8) | p[3];

@@ -31,7 +31,7 @@ class CursorDrawing {
   // Packed 0xAARRGGBB, rows top first.
   uint32 Width() const { return fCanvas.Width(); }
   uint32 Height() const { return fCanvas.Height(); }
-  uint32 PixelAt(uint32 x, uint32 y);
+  uint32 PixelAt(uint32 x, uint32 y) const;
   // What the routine answered.
   uint32 firstValue = kUnits;
   uint32 secondValue = kUnits;
@@ -44,7 +44,8 @@ class CursorDrawing {
  private:
   bool fScale;
   std::vector<CursorDrawOp> fOps;
-  RasterCanvas fCanvas;
+  // Reading the pixels readies untouched rows: not a change of the drawing.
+  mutable RasterCanvas fCanvas;
 };
 
 // Draws the cursor's custom part: a new drawing with the routine's answers;

@@ -13,6 +13,7 @@
 #include "host/sdk/tool/ApplicationStateChange.h"
 #include "host/sdk/tool/ITool.h"
 #include "host/sdk/tool/ITrackerRegister.h"
+#include "host/sdk/tool/PageItemRolloverMouseWatcher.h"
 
 namespace {
 
@@ -55,13 +56,17 @@ void StartTools() {
   SyncActiveContext(nullptr);
 }
 
-void StopTools() {
+void AnnounceApplicationState(int32 state, int32 status) {
   ISession* session = GetExecutionContextSession();
   InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
   if (InterfacePtr<ISubject> subject(app.get(), kSubjectInterfaceID); subject) {
-    ApplicationStateChange quitting(kApplicationQuitting, 0);
-    subject->Change(kApplicationStateChangeMessage, kApplicationStateProtocol, &quitting);
+    ApplicationStateChange change(state, status);
+    subject->Change(kApplicationStateChangeMessage, kApplicationStateProtocol, &change);
   }
+}
+
+void StopTools() {
+  AnnounceApplicationState(kApplicationQuitting, 0);
   UserInput::Reset();
   if (ToolBoxUtils* toolbox = GetToolBox()) toolbox->RemoveTools();
 }
@@ -71,4 +76,6 @@ void ClearTools() {
   UserInput::Reset();
   ToolRecords::Clear();
   ToolState::Reset();
+  // Its item named a database that is gone.
+  PageItemRolloverMouseWatcher::ClearCache();
 }

@@ -8,7 +8,12 @@
 // tools, documents and session go. Main thread only.
 #pragma once
 
+#include "host/sdk/NxTypes.h"
+
 void StartTools();
 void StopTools();
+// The application's subject announces a state change (kApplicationQuitting, ...)
+// with the status given (0: it goes ahead).
+void AnnounceApplicationState(int32 state, int32 status);
 // After everything else went: the area's records and state are cleared.
 void ClearTools();
