@@ -5,6 +5,7 @@
 #include "host/app/ui/WidgetLayout.h"
 #include "host/app/ui/WidgetObjects.h"
 #include "host/sdk/InterfacePtr.h"
+#include "host/sdk/runtime/ToolState.h"
 #include "host/sdk/widget/IWindow.h"
 
 PopupButton::~PopupButton() {
@@ -29,6 +30,7 @@ void PopupButton::OpenPopup() {
   TreeViews::RebuildAll(fPanel);
   WidgetLayouts::AttachObservers(fPanel);
   window->SetVisible(IWindow::kShown, kTrue);
+  ToolState::SetOpenPopupWindow(window.get());
   if (attributes) attributes->PopupPanelShown();
 }
 
@@ -38,6 +40,7 @@ void PopupButton::ClosePopup(int32, int32) {
   fPanel = nullptr;
   WidgetLayouts::DetachObservers(panel);
   InterfacePtr<IWindow> window(panel, kWindowInterfaceID);
+  if (window && ToolState::GetOpenPopupWindow() == window.get()) ToolState::SetOpenPopupWindow(nullptr);
   if (window) {
     window->CloseWindow();
     static_cast<KwWindow*>(window.get())->SetOwnerWidget(nullptr);

@@ -1,8 +1,9 @@
 // Popup buttons and the popup panels they open. Opening builds the panel
 // from the button's popup layout (its root carries IPopupPanel and IWindow),
 // lets its attributes size it, builds its trees, attaches its observers and
-// shows its window, owned by the button. Closing detaches, hides, and lets
-// the panel go after the current user action. Main thread only.
+// shows its window, owned by the button, as the open popup
+// (kw_utils::GetOpenPopupWindow). Closing detaches, hides, and lets the
+// panel go after the current user action. Main thread only.
 #pragma once
 
 #include "host/sdk/CNxUnknown.h"

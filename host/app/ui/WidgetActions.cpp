@@ -1,5 +1,6 @@
 #include "host/app/ui/WidgetActions.h"
 
+#include "host/app/tools/HostEvent.h"
 #include "host/app/ui/Dialogs.h"
 #include "host/app/ui/DragDrop.h"
 #include "host/app/ui/WidgetObjects.h"
@@ -7,6 +8,7 @@
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/page/IWidgetParent.h"
+#include "host/sdk/runtime/ToolState.h"
 #include "host/sdk/runtime/WidgetHooks.h"
 #include "host/sdk/widget/IEventHandler.h"
 #include "host/sdk/widget/IPopupPanel.h"
@@ -40,12 +42,35 @@ void OwnClick(IControlView* widget) {
 
 bool16 Press(IControlView* widget) {
   InterfacePtr<IEventHandler> handler(widget, kEventHandlerInterfaceID);
-  if (handler && handler->LButtonDn(nullptr)) return kTrue;
+  const NxRect f = widget->GetLocalFrame();
+  const NxPoint centre = widget->PasteboardToWindow({f.Width() / 2.0, f.Height() / 2.0});
+  HostEvent event(kLButtonDn, widget, {static_cast<LONG>(centre.x), static_cast<LONG>(centre.y)},
+                  ToolState::GetModifiers());
+  if (handler && handler->LButtonDn(&event)) return kTrue;
   OwnClick(widget);
   return kFalse;
 }
 
+IControlView* Shown(IControlView* root, const WidgetID& id) {
+  InterfacePtr<IPanelControlData> panel(root, kPanelControlDataInterfaceID);
+  IControlView* found = root && root->GetWidgetID() == id ? root : (panel ? panel->FindWidget(id) : nullptr);
+  return found && found->IsVisible() ? found : nullptr;
+}
+
 }  // namespace
+
+IControlView* WidgetActions::FindOpenWidget(const WidgetID& id) {
+  InterfacePtr<IControlView> popup(static_cast<IControlView*>(
+      ToolState::GetOpenPopupWindow() ? ToolState::GetOpenPopupWindow()->QueryInterface(kControlViewInterfaceID)
+                                      : nullptr));
+  if (IControlView* found = Shown(popup.get(), id)) return found;
+  const std::vector<IDialog*> dialogs = DialogRegistry::OpenDialogs();
+  for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+    InterfacePtr<IControlView> panel((*it)->QueryDialogPanel());
+    if (IControlView* found = Shown(panel.get(), id)) return found;
+  }
+  return nullptr;
+}
 
 bool16 WidgetActions::Click(IControlView* widget) {
   if (!Takes(widget)) return kFalse;

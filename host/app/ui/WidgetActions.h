@@ -5,7 +5,9 @@
 // node, any other widget announces a button press); hovering tells a row's
 // rollover; a drag presses with the pointer moving and drops what the drag
 // carries on a page item. Disabled or hidden widgets take nothing. After each
-// action the objects closed during it are released. Main thread only.
+// action the objects closed during it are released. Each press hands the
+// widget's handler a button-down event at the widget's centre. Main thread
+// only.
 #pragma once
 
 #include "host/sdk/UID.h"
@@ -13,6 +15,9 @@
 
 class WidgetActions {
  public:
+  // The first shown widget with the id in the open popup or the open
+  // dialogs (newest first); not AddRef'd, nil when none.
+  static IControlView* FindOpenWidget(const WidgetID& id);
   // kTrue when the widget's own handler took the click.
   static bool16 Click(IControlView* widget);
   static void Choose(IControlView* dropDown, int32 index);

@@ -4,10 +4,14 @@
 // observer, a tree adapter and widget manager).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 #include <vector>
 
 #include "host/app/core/LayoutReader.h"
+#include "host/app/testing/ScenarioRunner.h"
 #include "host/app/testing/TestHost.h"
 #include "host/app/ui/Dialogs.h"
 #include "host/app/ui/DrawingServices.h"
@@ -20,8 +24,17 @@
 #include "host/sdk/IDialogMgr.h"
 #include "host/sdk/ImplementationFunctions.h"
 #include "host/sdk/runtime/ImplementationTable.h"
+#include "host/app/page/PageModel.h"
+#include "host/app/ui/Popups.h"
+#include "host/sdk/runtime/ToolState.h"
+#include "host/sdk/swatch/ISwatchUtils.h"
+#include "host/sdk/swatch/SwatchIDs.h"
+#include "host/sdk/tool/KwUtils.h"
 #include "host/sdk/widget/CTriStateControlDataObserver.h"
+#include "host/sdk/widget/IDragDrop.h"
+#include "host/sdk/widget/IEventHandler.h"
 #include "host/sdk/widget/WidgetDrawing.h"
+#include "tools/image/ImageFile.h"
 #include "win32/User32.h"
 
 namespace {
@@ -105,6 +118,36 @@ class TestWidgetMgr final : public CTreeViewWidgetMgr {
   }
 };
 
+// Puts gSwatch into the drag, as a colour element does.
+UIDRef gSwatch;
+class TestDragSource final : public CDragDropSource {
+ public:
+  using CDragDropSource::CDragDropSource;
+  bool16 AddDragContent(IDragDropController* controller) override {
+    if (gSwatch.GetUID() == kInvalidUID) return kFalse;
+    InterfacePtr<INxUnknown> item(controller->NewDragItem(kNxColorFlavor));
+    InterfacePtr<IUIDRefData> ref(item, kColorDragSwatchRefInterfaceID);
+    if (!ref) return kFalse;
+    ref->Set(gSwatch);
+    controller->AddDragItem(item.get());
+    controller->GetFlavorList(1)->AddFlavor(kNxColorFlavor, 0);
+    return kTrue;
+  }
+};
+
+// Starts a drag when the press becomes one.
+class TestDragHandler final : public KwHostedWidgetEH {
+ public:
+  using KwHostedWidgetEH::KwHostedWidgetEH;
+  bool16 LButtonDn(IEvent* event) override {
+    bool16 patient = kFalse;
+    InterfacePtr<IDragDropSource> source(fBoss, kDragDropSourceInterfaceID);
+    InterfacePtr<IDragDropController> controller(GetExecutionContextSession(), kDragDropControllerInterfaceID);
+    if (!event || !IsUserStartingDrag(event, patient) || !source->WillDrag(event) || !controller) return kFalse;
+    return controller->StartDrag(source.get(), event, 0);
+  }
+};
+
 template <class T>
 void RegisterTest(uint32 id) {
   ImplementationTable::Register({kHostPluginID, ImplementationID(id), &CreateImplementation<T>,
@@ -126,6 +169,9 @@ class WidgetHost {
     RegisterTest<TestCheckBoxObserver>(0x010018F1);
     RegisterTest<TestAdapter>(0x010018F2);
     RegisterTest<TestWidgetMgr>(0x010018F3);
+    RegisterTest<TestDragSource>(0x010018F4);
+    RegisterTest<TestDragHandler>(0x010018F5);
+    gSwatch = UIDRef();
   }
   TestHost fHost;
 };
@@ -338,6 +384,19 @@ TEST(Widgets, TheRasterPortPaintsFillsStrokesAndWidgetsAtItsScale) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RasterPort::Pixel(port.get(), c.x, c.y), c.argb) << c.x << "," << c.y;
+  // As a PNG: the same pixels.
+  const std::string png = testing::TempDir() + "raster-port-" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(RasterPort::WritePng(port.get(), png));
+  ArgbImage read;
+  std::string error;
+  ASSERT_TRUE(ReadImageFile(png, read, error)) << error;
+  std::remove(png.c_str());
+  ASSERT_EQ(read.width, 40u);
+  ASSERT_EQ(read.height, 20u);
+  for (const Case& c : cases) {
+    const uint8* p = &read.pixels[(c.y * 40 + c.x) * 4];
+    EXPECT_EQ(uint32(p[0]) << 24 | uint32(p[1]) << 16 | uint32(p[2]) << 8 | p[3], c.argb) << c.x << "," << c.y;
+  }
 
   // A widget tree draws each child at its frame: a row's white background
   // with its separator along the bottom.
@@ -450,6 +509,107 @@ TEST(Widgets, ALayoutWithAnUnknownClassOrIdNamesItsFileAndPlace) {
     EXPECT_EQ(errors[0].rfind(c.message, 0), 0u) << errors[0];
     EXPECT_EQ(WidgetLayouts::Find(PluginID(0x7E09), 7), nullptr);
   }
+}
+
+TEST(Widgets, APopupButtonOpensItsPanelAsTheOpenPopupUntilClosed) {
+  WidgetHost host;
+  ASSERT_TRUE(host->IsRunning()) << host->ErrorText();
+  IDialog* dialog = DialogManager()->CreateNewDialog(Spec(kTestPanel), kWindowClassDialogKind, kTestWindowClass);
+  dialog->Open();
+  IControlView* button = PanelOf(dialog)->FindWidget(WidgetID(110));
+  InterfacePtr<IPopupButton> popup(button, kPopupButtonInterfaceID);
+  EXPECT_EQ(kw_utils::GetOpenPopupWindow(), nullptr);
+  WidgetActions::Click(button);
+  ASSERT_TRUE(popup->IsPopupOpen());
+  InterfacePtr<IControlView> panel(popup->QueryPopupPanel());
+  InterfacePtr<IWindow> window(panel, kWindowInterfaceID);
+  EXPECT_EQ(kw_utils::GetOpenPopupWindow(), window.get());
+  InterfacePtr<IControlView> owner(window->QueryOwnerWidget());
+  EXPECT_EQ(owner.get(), button);
+  // Its tree was built as it opened, and its widgets are found first.
+  IControlView* tree = WidgetActions::FindOpenWidget(WidgetID(220));
+  ASSERT_NE(tree, nullptr);
+  InterfacePtr<IPanelControlData> rows(tree, kPanelControlDataInterfaceID);
+  EXPECT_EQ(rows->Length(), 5);
+  // A row reaches the popup panel and, through the window, its button.
+  InterfacePtr<IWidgetParent> parent(rows->GetWidget(0), kWidgetParentInterfaceID);
+  InterfacePtr<IPopupPanel> popupPanel(static_cast<IPopupPanel*>(parent->QueryParentFor(kPopupPanelInterfaceID)));
+  ASSERT_TRUE(popupPanel);
+  InterfacePtr<IControlView> back(popupPanel->QueryPopupButton());
+  EXPECT_EQ(back.get(), button);
+
+  popup->ClosePopup(0, 0);
+  EXPECT_FALSE(popup->IsPopupOpen());
+  EXPECT_EQ(kw_utils::GetOpenPopupWindow(), nullptr);
+  EXPECT_EQ(WidgetActions::FindOpenWidget(WidgetID(220)), nullptr);
+  WidgetActions::Click(button);  // opens again; the host closes it when it stops
+  EXPECT_TRUE(popup->IsPopupOpen());
+}
+
+// A document with one frame on its spread, and swatches made in it.
+struct FramedDocument {
+  explicit FramedDocument(TestHost& host) {
+    std::vector<std::string> errors;
+    document = host.OpenDocumentFromJson(
+        R"({"spreads": [{"pages": [[0, 0, 300, 400]], "items": [{"type": "frame", "bounds": [10, 10, 100, 100]}]}]})",
+        errors);
+    db = document ? GetDataBase(document.get()) : nullptr;
+    if (db) frame = PageModel::PaintOrder(db, PageModel::Spreads(db)[0]).back();
+  }
+  UIDRef Swatch(NxReal r, NxReal g, NxReal b) const {
+    InterfacePtr<ISwatchUtils> swatches(static_cast<ISwatchUtils*>(UtilsBoss::QueryUtils(kSwatchUtilsInterfaceID)));
+    InterfacePtr<IWorkspace> workspace(
+        static_cast<IWorkspace*>(db->Instantiate(document->GetDocWorkSpace().GetUID(), kWorkspaceInterfaceID)));
+    return UIDRef(db, swatches->CreateRGBSwatch(workspace.get(), NxString(), r, g, b, kInvalidUID));
+  }
+  const GraphicAttributes& Frame() const { return PageModel::Find(db, frame)->attributes; }
+
+  InterfacePtr<IDocument> document;
+  IDataBase* db = nullptr;
+  UID frame = kInvalidUID;
+};
+
+TEST(Widgets, ADragOfASwatchOntoAFrameFillsTheFrame) {
+  WidgetHost host;
+  ASSERT_TRUE(host->IsRunning()) << host->ErrorText();
+  FramedDocument page(*host);
+  ASSERT_TRUE(page.db);
+  const UIDRef swatch = page.Swatch(1.0, 0.5, 0.0);
+  ASSERT_NE(swatch.GetUID(), kInvalidUID);
+
+  IDialog* dialog = DialogManager()->CreateNewDialog(Spec(kTestPanel), kWindowClassDialogKind, kTestWindowClass);
+  dialog->Open();
+  IControlView* source = PanelOf(dialog)->FindWidget(WidgetID(120));
+  // Nothing to carry (no swatch), a plain click, a drop elsewhere: no change.
+  EXPECT_FALSE(WidgetActions::DragTo(source, UIDRef(page.db, page.frame)));
+  gSwatch = swatch;
+  EXPECT_FALSE(WidgetActions::Click(source));
+  EXPECT_FALSE(WidgetActions::DragTo(source, kInvalidUIDRef));
+  EXPECT_FALSE(page.Frame().hasFill);
+
+  EXPECT_TRUE(WidgetActions::DragTo(source, UIDRef(page.db, page.frame)));
+  EXPECT_TRUE(page.Frame().hasFill);
+  EXPECT_EQ(page.Frame().fillArgb, 0xFFFF8000u);
+}
+
+TEST(Widgets, ScenariosClickHoverAndDragWidgetsOfTheOpenDialogs) {
+  WidgetHost host;
+  ASSERT_TRUE(host->IsRunning()) << host->ErrorText();
+  FramedDocument page(*host);
+  ASSERT_TRUE(page.db);
+  gSwatch = page.Swatch(0.0, 0.0, 1.0);
+  IDialog* options = DialogManager()->CreateNewDialog(Spec(kTestDialog), kModalDialogKind);
+  options->Open();
+  IDialog* panel = DialogManager()->CreateNewDialog(Spec(kTestPanel), kWindowClassDialogKind, kTestWindowClass);
+  panel->Open();
+
+  ScenarioRunner runner;
+  const ScenarioReport report = runner.Run(R"({"steps": [
+      {"clickWidget": 201}, {"dragWidget": 120, "to": [50, 50]}, {"clickWidget": "0x3E7"}]})");
+  ASSERT_EQ(report.errors.size(), 1u) << report.Text();
+  EXPECT_NE(report.errors[0].find("clickWidget 0x3E7"), std::string::npos) << report.errors[0];
+  EXPECT_EQ(gSeen.checkBoxChanges, (std::vector<ClassID>{kTriStateUncheckedMessage}));  // it opened checked
+  EXPECT_EQ(page.Frame().fillArgb, 0xFF0000FFu);
 }
 
 }  // namespace

@@ -48,15 +48,10 @@ constexpr NxIID kDragDropControllerInterfaceID{kWidgetIdBase + 0x17};
 constexpr NxIID kColorDragSwatchRefInterfaceID{kWidgetIdBase + 0x18};
 constexpr NxIID kColorDragIntDataInterfaceID{kWidgetIdBase + 0x19};
 constexpr NxIID kColorDragRealDataInterfaceID{kWidgetIdBase + 0x1A};
-constexpr NxIID kDragDataItemInterfaceID{kWidgetIdBase + 0x1B};
 constexpr NxIID kWidgetDrawingUtilsInterfaceID{kWidgetIdBase + 0x1C};
 constexpr NxIID kUIColorsInterfaceID{kWidgetIdBase + 0x1D};
 constexpr NxIID kInterfaceFontsInterfaceID{kWidgetIdBase + 0x1E};
 constexpr NxIID kColorUtilsInterfaceID{kWidgetIdBase + 0x1F};
-// Host only: a widget's own state (frame, visibility, children), its layout.
-constexpr NxIID kWidgetStateInterfaceID{kWidgetIdBase + 0x20};
-// A drop target's acceptance of the drag under the pointer.
-constexpr NxIID kDragDropTargetInterfaceID{kWidgetIdBase + 0x21};
 
 // Published class ids.
 constexpr ClassID kTextLabelWidgetClass{1665};
@@ -73,8 +68,6 @@ constexpr ClassID kPopupPanelWidgetClass{kWidgetIdBase + 0x06};
 // the host's window.
 constexpr ClassID kDialogBossClass{kWidgetIdBase + 0x07};
 constexpr ClassID kDialogWindowClass{kWidgetIdBase + 0x08};
-constexpr ClassID kPopupWindowClass{kWidgetIdBase + 0x09};
-constexpr ClassID kDragDropControllerClass{kWidgetIdBase + 0x0A};
 constexpr ClassID kDragDataItemClass{kWidgetIdBase + 0x0B};
 // Confirming a dialog runs this command (its Do applies the dialog's fields).
 constexpr ClassID kEndDialogCmdClass{kWidgetIdBase + 0x0C};
@@ -89,7 +82,6 @@ constexpr ClassID kWidgetBossClass{kWidgetIdBase + 0x0D};
 constexpr ImplementationID kControlViewWidgetImpl{kWidgetIdBase + 0x00};
 constexpr ImplementationID kPanelViewImpl{kWidgetIdBase + 0x01};
 constexpr ImplementationID kPanelControlDataImpl{kWidgetIdBase + 0x02};
-constexpr ImplementationID kWidgetStateImpl{kWidgetIdBase + 0x03};
 constexpr ImplementationID kWidgetParentWidgetImpl{kWidgetIdBase + 0x04};
 constexpr ImplementationID kColorDataImpl{kWidgetIdBase + 0x05};
 constexpr ImplementationID kIntDataImpl{kWidgetIdBase + 0x06};
@@ -104,12 +96,10 @@ constexpr ImplementationID kWidgetIDDataImpl{kWidgetIdBase + 0x0E};
 constexpr ImplementationID kTreeViewImpl{kWidgetIdBase + 0x0F};
 constexpr ImplementationID kTreeNodeIDDataImpl{kWidgetIdBase + 0x10};
 constexpr ImplementationID kTreeNodeViewImpl{kWidgetIdBase + 0x11};
-constexpr ImplementationID kTreeNodeEventHandlerImpl{kWidgetIdBase + 0x12};
 constexpr ImplementationID kPopupPanelImpl{kWidgetIdBase + 0x13};
 constexpr ImplementationID kPopupButtonImpl{kWidgetIdBase + 0x14};
 constexpr ImplementationID kDialogImpl{kWidgetIdBase + 0x15};
 constexpr ImplementationID kWindowImpl{kWidgetIdBase + 0x16};
-constexpr ImplementationID kModelessDialogWindowImpl{kWidgetIdBase + 0x17};
 constexpr ImplementationID kScreenBoundsImpl{kWidgetIdBase + 0x19};
 constexpr ImplementationID kDragDropControllerImpl{kWidgetIdBase + 0x1A};
 constexpr ImplementationID kWidgetDrawingUtilsImpl{kWidgetIdBase + 0x1B};
@@ -117,11 +107,7 @@ constexpr ImplementationID kUIColorsImpl{kWidgetIdBase + 0x1C};
 constexpr ImplementationID kInterfaceFontsImpl{kWidgetIdBase + 0x1D};
 constexpr ImplementationID kColorUtilsImpl{kWidgetIdBase + 0x1E};
 constexpr ImplementationID kEndDialogCmdImpl{kWidgetIdBase + 0x1F};
-constexpr ImplementationID kButtonEventHandlerImpl{kWidgetIdBase + 0x20};
-constexpr ImplementationID kCheckBoxEventHandlerImpl{kWidgetIdBase + 0x21};
 constexpr ImplementationID kDrawingBracketImpl{kWidgetIdBase + 0x22};
-constexpr ImplementationID kSubjectWidgetImpl{kWidgetIdBase + 0x23};
-constexpr ImplementationID kFrameDropTargetImpl{kWidgetIdBase + 0x24};
 constexpr ImplementationID kTreeViewSelectionImpl{kWidgetIdBase + 0x25};
 constexpr ImplementationID kRasterViewPortImpl{kWidgetIdBase + 0x27};
 constexpr ImplementationID kRasterGraphicsPortImpl{kWidgetIdBase + 0x28};
