@@ -26,6 +26,7 @@
 #include "host/app/ui/WidgetActions.h"
 #include "host/sdk/IBoolData.h"
 #include "host/sdk/widget/IDragDrop.h"
+#include "host/sdk/widget/IEventHandler.h"
 #include "host/app/ui/DrawingServices.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/widget/IDialog.h"
@@ -394,6 +395,47 @@ TEST_F(ElementTest, DragWithoutADocumentAddsNothing) {
   EXPECT_TRUE(static_cast<DragDropController*>(controller.get())->Items().empty());
   EXPECT_EQ(state->GetSelectedColorIndex(), 0u);
   EXPECT_EQ(state->GetToolMode(), kColorThemeModeApply);
+}
+
+TEST_F(ElementTest, TipShowsTheColourInTheSwatchColourSpace) {
+  StoreActive(kThemeKindMuted, Theme({{1, 0.5, 0}}));
+  InterfacePtr<IColorThemeToolPrefs> prefs(
+      static_cast<IColorThemeToolPrefs*>(QuerySessionPreferences(kColorThemeToolPrefsInterfaceID)));
+  InterfacePtr<ITip> tip(Element(0), kTipInterfaceID);
+  ASSERT_TRUE(prefs && tip);
+  EXPECT_TRUE(tip->UpdateToolTipOnMouseMove());
+  struct Case {
+    const char* what;
+    SwatchColorMode mode;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"RGB", kSwatchColorModeRGB, "R=255 G=127.5 B=0"},
+      {"CMYK, converted and in percent", kSwatchColorModeCMYK, "C=0 M=50 Y=100 K=0"},
+      {"Auto without a document", kSwatchColorModeAuto, "R=255 G=127.5 B=0"},
+  };
+  for (const Case& c : cases) {
+    prefs->SetSwatchColorMode(c.mode);
+    EXPECT_EQ(tip->GetTipText({1, 1}).GetUTF8String(), c.expected) << c.what;
+  }
+  EXPECT_EQ(InterfacePtr<ITip>(Element(4), kTipInterfaceID)->GetTipText({1, 1}).GetUTF8String(), "")
+      << "no colour, no tip";
+
+  // Auto with a print document: its hint, unless the colour's swatch was made already.
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document =
+      host.OpenDocumentFromJson(R"({"name": "Tip", "spreads": [{"pages": [[0, 0, 600, 800]]}]})", errors);
+  ASSERT_TRUE(document);
+  const UIDRef ws = document->GetDocWorkSpace();
+  InterfacePtr<IColorThemeSwatchData> cache(
+      static_cast<IColorThemeSwatchData*>(ws.GetDataBase()->Instantiate(ws.GetUID(), kColorThemeSwatchDataInterfaceID)));
+  ASSERT_TRUE(cache);
+  prefs->SetSwatchColorMode(kSwatchColorModeAuto);
+  EXPECT_EQ(tip->GetTipText({1, 1}).GetUTF8String(), "C=0 M=50 Y=100 K=0") << "a print document";
+  prefs->SetSwatchColorMode(kSwatchColorModeRGB);
+  ASSERT_NE(cache->GetOrCreateSwatch(kThemeKindMuted, 0, kTrue).GetUID(), kInvalidUID);
+  prefs->SetSwatchColorMode(kSwatchColorModeAuto);
+  EXPECT_EQ(tip->GetTipText({1, 1}).GetUTF8String(), "R=255 G=127.5 B=0") << "the RGB swatch decides";
 }
 
 // One page with an unfilled frame.
