@@ -15,6 +15,8 @@
 #include "colortheme/ColorThemeToolUtils.h"
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeToolPrefs.h"
+#include "host/app/testing/ScenarioRunner.h"
+#include "host/app/tools/ToolHost.h"
 #include "host/app/ui/Dialogs.h"
 #include "host/sdk/IDialogMgr.h"
 #include "host/sdk/WLocaleSetting.h"
@@ -309,6 +311,35 @@ TEST_F(PanelTest, UploadWithAnEmptyThemeSendsNothingAndStaysEnabled) {
   WidgetActions::Click(upload);
   EXPECT_TRUE(upload->IsEnabled());
   EXPECT_FALSE(state->IsThemePickedNotUsed()) << "the press marks the theme used";
+}
+
+TEST_F(PanelTest, FollowsTheToolThroughTheHostsInput) {
+  std::vector<std::string> errors;
+  InterfacePtr<IDocument> document =
+      host.OpenDocumentFromJson(R"({"name": "Tool", "spreads": [{"pages": [[0, 0, 600, 800]]}]})", errors);
+  ASSERT_TRUE(document) << ::testing::PrintToString(errors);
+  StoreActive(kThemeKindBright, Theme({{1, 0, 0}, {0, 1, 0}}));
+  ScenarioRunner runner;
+  const auto run = [&runner](const std::string& step) {
+    const ScenarioReport report = runner.Run(R"({"steps": [)" + step + "]}");
+    EXPECT_TRUE(report.errors.empty()) << report.Text();
+  };
+  run(R"({"select": "kColorThemeToolClass"})");
+  EXPECT_TRUE(panels->IsPanelVisible()) << "selecting the tool shows the panel";
+  run(R"({"key": "Esc"})");
+  EXPECT_FALSE(panels->IsPanelVisible()) << "Esc hides it";
+  IDialog* hidden = Dialog();
+  StoreActive(kThemeKindBright, Theme({{1, 0, 0}, {0, 1, 0}}));
+  run(R"({"select": "kHostToolClass"}, {"select": "kColorThemeToolClass"})");
+  EXPECT_TRUE(panels->IsPanelVisible());
+  EXPECT_EQ(Dialog(), hidden) << "the hidden panel shown again";
+  run(R"({"select": "kHostToolClass"})");
+  EXPECT_FALSE(panels->IsPanelVisible()) << "another tool hides it";
+  AnnounceApplicationState(0, 0);
+  DialogRegistry::ReleaseClosed();
+  EXPECT_EQ(Dialog(), nullptr) << "an application change closes it";
+  run(R"({"select": "kColorThemeToolClass"})");
+  EXPECT_TRUE(panels->IsPanelVisible()) << "and the next selection makes a new one";
 }
 
 class ElementTest : public PanelTest {
