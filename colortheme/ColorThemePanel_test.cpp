@@ -342,6 +342,18 @@ TEST_F(PanelTest, FollowsTheToolThroughTheHostsInput) {
   EXPECT_TRUE(panels->IsPanelVisible()) << "and the next selection makes a new one";
 }
 
+TEST_F(PanelTest, UploadGoesToTheCloudClientAndItsEndEnablesTheButton) {
+  StoreActive(kThemeKindBright, Theme({{1, 0, 0}}));
+  panels->ShowPanel();
+  IControlView* upload = Find(kColorThemeUploadWidgetID);
+  host.ClearRecords();
+  // Without the theme service the client ends the upload at once, as a failure.
+  WidgetActions::Click(upload);
+  ASSERT_FALSE(host.UsageEvents().empty());
+  EXPECT_EQ(host.UsageEvents().back(), (UsageRecord{"ColorThemeTool", "UploadToChromora", "failure_UnknownError"}));
+  EXPECT_TRUE(upload->IsEnabled()) << "the end of the upload enables the button again";
+}
+
 class ElementTest : public PanelTest {
  protected:
   void SetUp() override {
