@@ -120,4 +120,11 @@ TEST(ColorThemePanelGeometry, PopupKeys) {
   }
 }
 
+TEST(ColorThemePanelGeometry, MeasuredWidthsRoundUpToWholePoints) {
+  // With 110 beside the name: 88.5 gives a popup 199 wide, 88.0 one 198 wide.
+  EXPECT_EQ(ColorThemePanelGeometry::WholePoints(88.5) + 110, 199);
+  EXPECT_EQ(ColorThemePanelGeometry::WholePoints(88.0) + 110, 198);
+  EXPECT_EQ(ColorThemePanelGeometry::WholePoints(88.0001), 89);
+}
+
 }  // namespace

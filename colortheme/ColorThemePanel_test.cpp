@@ -593,6 +593,15 @@ TEST_F(PopupTest, OneRowPerThemeSizedToTheWidestKindName) {
   InterfacePtr<IPopupPanelWidgetAttributes> attributes(popup, kPopupPanelWidgetAttributesInterfaceID);
   EXPECT_TRUE(attributes->AcceptsKey(265));
   EXPECT_FALSE(attributes->AcceptsKey(267));
+
+  // The widest name is measured once: a larger font later changes nothing.
+  const NxReal width = popup->GetFrame().Width();
+  button->ClosePopup(0, 0);
+  InterfaceFonts::SetFontSize(kPopupLabelFontID, 40);
+  WidgetActions::Click(Find(kColorThemePopupButtonWidgetID));
+  InterfacePtr<IControlView> again(button->QueryPopupPanel());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetFrame().Width(), width);
 }
 
 TEST_F(PopupTest, TheActiveRowStaysSelectedRolloverSelectsAndAClickChooses) {
