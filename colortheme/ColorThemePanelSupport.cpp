@@ -6,6 +6,7 @@
 #include "colortheme/IColorThemeToolPrefs.h"
 #include "host/sdk/ISession.h"
 #include "host/sdk/page/IWidgetParent.h"
+#include "host/sdk/swatch/ISwatchColor.h"
 #include "host/sdk/swatch/ISwatchUtils.h"
 #include "host/sdk/swatch/SwatchIDs.h"
 #include "host/sdk/tool/IActiveContext.h"
@@ -46,8 +47,8 @@ uint32 CachedSwatchColorSpace(int32 elementIndex) {
   if (!state || !cache) return 0;
   const UIDRef swatch = cache->GetOrCreateSwatch(state->GetActiveThemeKind(), elementIndex, kFalse);
   if (swatch.GetUID() == kInvalidUID || !swatch.GetDataBase()) return 0;
-  InterfacePtr<IColorData> color(
-      static_cast<IColorData*>(swatch.GetDataBase()->Instantiate(swatch.GetUID(), kColorDataInterfaceID)));
+  InterfacePtr<ISwatchColor> color(
+      static_cast<ISwatchColor*>(swatch.GetDataBase()->Instantiate(swatch.GetUID(), kSwatchColorInterfaceID)));
   return color ? static_cast<uint32>(color->GetColorSpace()) : 0;
 }
 
