@@ -14,6 +14,7 @@
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/PageModel.h"
 #include "host/app/suites/ScriptedSuites.h"
+#include "host/app/tools/UserInput.h"
 #include "host/app/view/PageRenderer.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/HostClassIDs.h"
@@ -97,6 +98,23 @@ TEST_F(TrackerTest, AMarqueeIsDrawnWhileDraggingAndErasedAtTheEnd) {
   // The marquee alone is snapshot, without a mask.
   ASSERT_EQ(renderer.requests.size(), 1u);
   EXPECT_FALSE(renderer.requests[0].isItem);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Image Marquee"}));
+}
+
+TEST_F(TrackerTest, ADragOutOfTheViewScrollsItAndTheMarqueeStaysInTheSpread) {
+  Move(NxPoint(150, 150));
+  UserInput::Press(view.get(), Window(NxPoint(150, 150)), 0);
+  // Past the window's right edge: the host scrolls the view under the pointer.
+  UserInput::Move(view.get(), tagPOINT{900, 160}, 0);
+  UserInput::Move(view.get(), tagPOINT{950, 170}, 0);
+  UserInput::Release(tagPOINT{950, 170}, 0);
+  ASSERT_FALSE(ToolRecords::Marquees().empty());
+  const NxRect last = ToolRecords::Marquees().back().rect;
+  EXPECT_FALSE(ToolRecords::Marquees().back().draw);
+  EXPECT_EQ(last.left, 150);
+  EXPECT_EQ(last.top, 150);
+  // Held to the spread's bounds, however far the view scrolled.
+  EXPECT_EQ(last.right, 612);
   EXPECT_EQ(Events(), (std::vector<std::string>{"Image Marquee"}));
 }
 

@@ -7,6 +7,7 @@
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/ColorThemeTesting.h"
 #include "colortheme/ColorThemeToolTesting.h"
+#include "colortheme/ColorThemeToolUtils.h"
 #include "host/app/core/ChangeRecorder.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/PageModel.h"
@@ -122,6 +123,36 @@ TEST_F(ToolTest, TheRolloverHighlightsWhereAClickWouldPick) {
     state->SetToolMode(c.mode);
     Move(c.at, c.modifiers);
     EXPECT_EQ(ToolState::GetRolloverItem().GetUID(), c.highlighted);
+  }
+}
+
+TEST_F(ToolTest, ThePageItemUnderThePointIsFoundWithThePickUpOrTheApplyFilters) {
+  GraphicAttributes locked;
+  locked.locked = true;
+  const UID lockedFrame =
+      PageModel::AddGraphicFrame(DataBase(), spread, NxRect(470, 400, 570, 500), NxMatrix(), locked);
+  PixelImage pixels{1, 1, {0xFF102030}};
+  const UID lockedPicture = PageModel::PlaceImage(DataBase(), lockedFrame, pixels);
+  struct Case {
+    const char* name;
+    NxPoint at;
+    bool16 pickup;
+    UID found;
+  };
+  const Case cases[] = {
+      {"the picture before its frame", kPictureCentre, kTrue, picture},
+      {"an empty frame", kEmptyFrameCentre, kTrue, emptyFrame},
+      {"a text frame's text", kTextPoint, kTrue, textFrame},
+      {"the page", kPagePoint, kTrue, kInvalidUID},
+      // Applying passes over locked items, picking up does not.
+      {"a locked picture, picking up", NxPoint(520, 450), kTrue, lockedPicture},
+      {"a locked picture, applying", NxPoint(520, 450), kFalse, kInvalidUID},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // With the view, and with the front view when none is given.
+    EXPECT_EQ(ColorThemeToolUtils::FindPageItemAtPoint(view.get(), c.at, c.pickup).GetUID(), c.found);
+    EXPECT_EQ(ColorThemeToolUtils::FindPageItemAtPoint(nullptr, c.at, c.pickup).GetUID(), c.found);
   }
 }
 
