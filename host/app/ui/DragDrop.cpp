@@ -22,9 +22,9 @@ bool SwatchArgb(const UIDRef& swatch, uint32* argb) {
   if (!color) return false;
   const TqVector<NxReal, 4> c = color->GetComponents();
   NxReal r, g, b;
-  if (color->GetColorSpace() == 5 && c.size() == 3) {
+  if (color->GetColorSpace() == kSwatchSpaceRGB && c.size() == 3) {
     r = c[0], g = c[1], b = c[2];
-  } else if (color->GetColorSpace() == 6 && c.size() == 4) {
+  } else if (color->GetColorSpace() == kSwatchSpaceCMYK && c.size() == 4) {
     r = (1 - c[0]) * (1 - c[3]), g = (1 - c[1]) * (1 - c[3]), b = (1 - c[2]) * (1 - c[3]);
   } else {
     return false;

@@ -13,8 +13,9 @@
 // Colour components, up to four (RGB: three in [0, 1]; CMYK: four).
 using ColorArray = TqVector<NxReal, 4>;
 
-// kColorDataInterfaceID (7937): a colour space and its components. A swatch
-// answers the same id; its first two operations are these two.
+// kColorDataInterfaceID (7937) on a widget: a colour space and its
+// components. A swatch answers the same id with ISwatchColor
+// (host/sdk/swatch/), not with this interface.
 class IColorData : public INxUnknown {
  public:
   virtual int32 GetColorSpace() const = 0;
