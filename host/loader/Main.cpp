@@ -6,7 +6,9 @@
 // spread as rendered (its pages, at 144 dpi) to that PNG file. With
 // --scenario <file> it runs that scripted user session on the document
 // before rendering and prints each step (host/app/testing/ScenarioRunner.h);
-// --cursor-png <png> then writes the last cursor drawing the session made.
+// --cursor-png <png> then writes the last cursor drawing the session made;
+// --panel-png <png> the colour theme panel the session left open, and
+// --popup-png <png> its popup list of themes.
 // Exit status 0 when the module loaded, everything it declares fits
 // together, the document opened, the session ran and the files were
 // written, 1 otherwise.
@@ -21,6 +23,7 @@
 #include "host/app/view/PageRenderer.h"
 #include "host/app/view/SpreadPicture.h"
 #include "host/loader/ColorThemeStateReport.h"
+#include "host/loader/PanelPictures.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
@@ -101,7 +104,8 @@ bool RunScenario(const std::string& path, const std::string& cursorPath) {
 // and, given renderPath, writes its first spread there; false (errors
 // printed) when any of it cannot be done.
 bool OpenDocument(StandInHost& host, const std::string& path, const std::string& scenarioPath,
-                  const std::string& cursorPath, const std::string& renderPath) {
+                  const std::string& cursorPath, const std::string& renderPath, const std::string& panelPath,
+                  const std::string& popupPath) {
   DocumentDescription description;
   std::vector<std::string> errors;
   InterfacePtr<IDocument> document;
@@ -117,6 +121,13 @@ bool OpenDocument(StandInHost& host, const std::string& path, const std::string&
                 PageModel::PaintOrder(db, spread).size());
   }
   if (!scenarioPath.empty() && !RunScenario(scenarioPath, cursorPath)) return false;
+  if (!panelPath.empty()) {
+    std::string error;
+    if (!WritePanelPictures(panelPath, popupPath, error)) {
+      std::fprintf(stderr, "error: %s: %s\n", panelPath.c_str(), error.c_str());
+      return false;
+    }
+  }
   if (renderPath.empty()) return true;
   std::string error = "the document has no spread";
   if (spreads.empty() || !WriteSpreadPng(db, spreads.front(), kPageResolution, renderPath, error)) {
@@ -135,12 +146,16 @@ int main(int argc, char** argv) {
   std::string renderPath;
   std::string scenarioPath;
   std::string cursorPath;
+  std::string panelPath;
+  std::string popupPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* file = arg == "--document"      ? &documentPath
                         : arg == "--render-page" ? &renderPath
                         : arg == "--scenario"    ? &scenarioPath
                         : arg == "--cursor-png"  ? &cursorPath
+                        : arg == "--panel-png"   ? &panelPath
+                        : arg == "--popup-png"   ? &popupPath
                                                  : nullptr;
     if (file) {
       if (i + 1 == argc) {
@@ -161,13 +176,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: --cursor-png needs --scenario\n");
     return 1;
   }
+  if ((!panelPath.empty() && scenarioPath.empty()) || (!popupPath.empty() && panelPath.empty())) {
+    std::fprintf(stderr, "error: --panel-png needs --scenario, --popup-png needs --panel-png\n");
+    return 1;
+  }
 
   StandInHost host;
   PageRenderer renderer;
   const bool started = host.Start(modules);
   for (const LoadedPlugIn& p : host.PlugIns()) PrintModule(p);
   PrintRegistrations(host.PlugIns());
-  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, scenarioPath, cursorPath, renderPath);
+  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, scenarioPath, cursorPath, renderPath,
+                                                                                      panelPath, popupPath);
   host.ShutDown();
   for (const std::string& e : host.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
   if (!started || !documentOpened || !host.Errors().empty()) return 1;
