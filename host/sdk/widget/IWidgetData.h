@@ -24,8 +24,8 @@ class IColorData : public INxUnknown {
 };
 
 // One value of a kind, under whichever id the boss gives it (the element
-// index 47642 and the drag's integer data are IIntData, the frame flag 47643
-// and 4099 are IBoolData).
+// index 47642 and the drag's integer data are IIntData; the frame flag 47643
+// and 4099 are IBoolData, host/sdk/IBoolData.h, kBoolDataImpl).
 class IIntData : public INxUnknown {
  public:
   virtual void Set(int32 value) = 0;
