@@ -516,7 +516,7 @@ TEST_F(ElementTest, DragCarriesTheColoursSwatchToAFrame) {
   EXPECT_EQ(InterfacePtr<IUIDRefData>(item, kColorDragSwatchRefInterfaceID)->GetRef(), made) << "the swatch reused";
   EXPECT_EQ(InterfacePtr<IIntData>(item, kColorDragIntDataInterfaceID)->Get(), 0);
   EXPECT_EQ(InterfacePtr<IRealData>(item, kColorDragRealDataInterfaceID)->Get(), -1.0);
-  EXPECT_TRUE(InterfacePtr<IBoolData>(item, kBoolDataInterfaceID)->Get());
+  EXPECT_TRUE(InterfacePtr<IBoolData>(item, kBoolDataInterfaceID)->GetBool());
   EXPECT_TRUE(drag->Flavors().Has(kNxColorFlavor));
   EXPECT_EQ(source->GetSourceDataBase(), db);
   EXPECT_EQ(SwatchCount(document.get()), swatches);
@@ -586,7 +586,7 @@ TEST_F(PopupTest, OneRowPerThemeSizedToTheWidestKindName) {
     IControlView* chip = Chips(1)->GetWidget(i);
     EXPECT_EQ(chip->GetFrame(), NxRect(11.0 + 16 * i, 5, 26.0 + 16 * i, 20));
     EXPECT_EQ(InterfacePtr<IColorData>(chip, kColorDataInterfaceID)->GetColorArray().size(), i < 2 ? 3u : 0u);
-    EXPECT_EQ(InterfacePtr<IBoolData>(chip, kColorThemeElementFrameInterfaceID)->Get() != kFalse, i >= 2)
+    EXPECT_EQ(InterfacePtr<IBoolData>(chip, kColorThemeElementFrameInterfaceID)->GetBool() != kFalse, i >= 2)
         << "chips past the theme's colours are framed";
   }
   EXPECT_EQ(Chips(1)->GetWidget(5)->GetFrame().left, 101.0);

@@ -3,5 +3,5 @@
 // a renamed or missing list fails the build instead of dropping its
 // implementations. No include guard; define IMPLEMENTATION_ANCHOR first.
 #include "eyedropper/EyeDropperRegistrations.h"
-#include "colortheme/ColorThemeRegistrations.h"
 #include "cloud/CloudRegistrations.h"
+#include "colortheme/ColorThemeRegistrations.h"

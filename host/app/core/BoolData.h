@@ -8,7 +8,7 @@
 class BoolData : public CNxUnknown<IBoolData> {
  public:
   explicit BoolData(INxUnknown* boss) : CNxUnknown<IBoolData>(boss) {}
-  bool16 Get() const override { return fValue; }
+  bool16 GetBool() const override { return fValue; }
   void Set(bool16 value) override { fValue = value ? kTrue : kFalse; }
 
  private:

@@ -9,9 +9,9 @@
 #include "host/sdk/IGraphicStateData.h"
 #include "host/sdk/IGraphicStateTargets.h"
 #include "host/sdk/IStartupShutdownService.h"
-#include "host/sdk/tool/ToolIDs.h"
 #include "host/sdk/IDialogMgr.h"
 #include "host/sdk/widget/WidgetIDs.h"
+#include "host/sdk/tool/ToolIDs.h"
 
 struct HostIdName {
   const char* name;
@@ -139,7 +139,6 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kWidgetParentWidgetImpl),
     HOST_ID(kColorDataImpl),
     HOST_ID(kIntDataImpl),
-    HOST_ID(kBoolDataImpl),
     HOST_ID(kRealDataImpl),
     HOST_ID(kUIDRefDataImpl),
     HOST_ID(kWidgetIDDataImpl),

@@ -128,4 +128,3 @@ StreamState TestHost::LoadData(INxUnknown* object, std::vector<uint8> bytes) {
 void TestHost::ResetData(INxUnknown* object) {
   if (Boss* boss = BossOf(object)) boss->ResetData();
 }
-

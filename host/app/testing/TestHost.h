@@ -18,12 +18,11 @@
 
 #include "host/app/core/StandInHost.h"
 #include "host/app/core/UsageReporter.h"
+#include "host/app/loop/IdleLoop.h"
 #include "host/app/page/JsonDocumentReader.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/ViewSettings.h"
 #include "host/app/view/PageRenderer.h"
-#include "host/app/loop/IdleLoop.h"
-#include "host/sdk/runtime/IdleTaskTable.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
@@ -83,12 +82,12 @@ class TestHost {
   std::size_t PreDirtyCount(INxUnknown* object) const;
   const std::vector<CommandRecord>& Commands() const { return HostRecords::Commands(); }
   const std::vector<SequenceRecord>& Sequences() const { return HostRecords::Sequences(); }
-  // The host's records and the tool area's (host/app/tools/ToolRecords.h).
-  void ClearRecords();
   // The usage events the session's reporter collected, in order.
   const std::vector<UsageRecord>& UsageEvents() const;
   // Switches the reporter's IsReportingEnabled answer.
   void SetUsageReporting(bool enabled);
+  // The host's records and the tool area's (host/app/tools/ToolRecords.h).
+  void ClearRecords();
   // The alerts the host would have shown, and the events handed to its extension event service.
   const std::vector<AlertRecord>& Alerts() const { return HostRecords::Alerts(); }
   const std::vector<ExtensionEventRecordCopy>& ExtensionEvents() const { return HostRecords::ExtensionEvents(); }
