@@ -113,7 +113,7 @@ bool CloudUploadRun::Finish(StandInHost& host, std::string& error) {
       if (usage[i].event == e.event) code = e.code;
   }
   if (ended == 0) {
-    error = "the session started no upload";
+    error = "no upload reported its end (the session started none, or usage reporting is off)";
     return false;
   }
   text += "upload through the theme panel: " + std::to_string(ended) + " ended, the last with code " +
