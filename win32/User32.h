@@ -24,11 +24,6 @@ using HMENU = HMENU__*;
 using LPDWORD = DWORD*;
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
-struct POINT {
-  LONG x;
-  LONG y;
-};
-
 struct MSG {
   HWND hwnd;
   UINT message;

@@ -39,6 +39,13 @@ using LPCVOID = const void*;
 #define FALSE 0
 #endif
 
+// A point in whole pixels (window or screen coordinates).
+struct tagPOINT {
+  LONG x;
+  LONG y;
+};
+using POINT = tagPOINT;
+
 // Handles are opaque pointers; each kind is its own type so that they do not mix.
 struct HWND__;
 using HWND = HWND__*;

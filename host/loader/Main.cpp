@@ -3,9 +3,13 @@
 // what its resource file defines, and shuts down. With --document <file>, it
 // also opens the document that JSON file describes and prints its spreads
 // and items; with --render-page <png> as well, it writes the document's first
-// spread as rendered (its pages, at 144 dpi) to that PNG file. Exit status 0
-// when the module loaded, everything it declares fits together and the
-// document opened (and was written), 1 otherwise.
+// spread as rendered (its pages, at 144 dpi) to that PNG file. With
+// --scenario <file> it runs that scripted user session on the document
+// before rendering and prints each step (host/app/testing/ScenarioRunner.h);
+// --cursor-png <png> then writes the last cursor drawing the session made.
+// Exit status 0 when the module loaded, everything it declares fits
+// together, the document opened, the session ran and the files were
+// written, 1 otherwise.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,12 +17,14 @@
 #include "host/app/core/StandInHost.h"
 #include "host/app/page/JsonDocumentReader.h"
 #include "host/app/page/PageModel.h"
+#include "host/app/testing/ScenarioRunner.h"
 #include "host/app/view/PageRenderer.h"
 #include "host/app/view/SpreadPicture.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/runtime/ImplementationTable.h"
+#include "tools/image/ImageFile.h"
 
 #ifndef TINTORO_MODULE_PATH
 #error "TINTORO_MODULE_PATH names the built module"
@@ -57,9 +63,42 @@ void PrintRegistrations(const std::vector<LoadedPlugIn>& plugIns) {
 // The resolution of --render-page: two pixels a point.
 constexpr NxReal kPageResolution = 144.0;
 
-// Opens the described document and, given renderPath, writes its first
-// spread there; false (errors printed) when either cannot be done.
-bool OpenDocument(StandInHost& host, const std::string& path, const std::string& renderPath) {
+// Writes the drawing over white (cursor pixels are translucent).
+bool WriteCursorPng(const CursorDrawing& drawing, const std::string& path, std::string& error) {
+  std::vector<uint8> rgb;
+  rgb.reserve(std::size_t{drawing.Width()} * drawing.Height() * 3);
+  for (uint32 y = 0; y < drawing.Height(); ++y) {
+    for (uint32 x = 0; x < drawing.Width(); ++x) {
+      const uint32 argb = drawing.PixelAt(x, y);
+      const uint32 a = argb >> 24;
+      for (int shift : {16, 8, 0})
+        rgb.push_back(static_cast<uint8>((((argb >> shift) & 0xFF) * a + 255 * (255 - a) + 127) / 255));
+    }
+  }
+  return WriteRgbPng(path, drawing.Width(), drawing.Height(), rgb, error);
+}
+
+// Runs the session in the open document; false (errors printed) when the
+// script is faulty or the cursor cannot be written.
+bool RunScenario(const std::string& path, const std::string& cursorPath) {
+  const ScenarioReport report = ScenarioRunner().RunFile(path);
+  std::fputs(report.Text().c_str(), stdout);
+  if (!report.errors.empty()) return false;
+  if (cursorPath.empty()) return true;
+  std::string error = "the session drew no cursor";
+  if (!report.lastDrawing || !WriteCursorPng(*report.lastDrawing, cursorPath, error)) {
+    std::fprintf(stderr, "error: %s: %s\n", cursorPath.c_str(), error.c_str());
+    return false;
+  }
+  std::printf("wrote the last cursor drawn to %s\n", cursorPath.c_str());
+  return true;
+}
+
+// Opens the described document, runs the session on it (given scenarioPath)
+// and, given renderPath, writes its first spread there; false (errors
+// printed) when any of it cannot be done.
+bool OpenDocument(StandInHost& host, const std::string& path, const std::string& scenarioPath,
+                  const std::string& cursorPath, const std::string& renderPath) {
   DocumentDescription description;
   std::vector<std::string> errors;
   InterfacePtr<IDocument> document;
@@ -74,6 +113,7 @@ bool OpenDocument(StandInHost& host, const std::string& path, const std::string&
     std::printf("  spread %u (%g, %g, %g, %g): %zu object(s)\n", spread.Get(), b.left, b.top, b.right, b.bottom,
                 PageModel::PaintOrder(db, spread).size());
   }
+  if (!scenarioPath.empty() && !RunScenario(scenarioPath, cursorPath)) return false;
   if (renderPath.empty()) return true;
   std::string error = "the document has no spread";
   if (spreads.empty() || !WriteSpreadPng(db, spreads.front(), kPageResolution, renderPath, error)) {
@@ -90,21 +130,32 @@ int main(int argc, char** argv) {
   std::vector<std::string> modules;
   std::string documentPath;
   std::string renderPath;
+  std::string scenarioPath;
+  std::string cursorPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--document" || arg == "--render-page") {
+    std::string* file = arg == "--document"      ? &documentPath
+                        : arg == "--render-page" ? &renderPath
+                        : arg == "--scenario"    ? &scenarioPath
+                        : arg == "--cursor-png"  ? &cursorPath
+                                                 : nullptr;
+    if (file) {
       if (i + 1 == argc) {
         std::fprintf(stderr, "error: %s needs a file\n", arg.c_str());
         return 1;
       }
-      (arg == "--document" ? documentPath : renderPath) = argv[++i];
+      *file = argv[++i];
     } else {
       modules.push_back(arg);
     }
   }
   if (modules.empty()) modules.push_back(TINTORO_MODULE_PATH);
-  if (!renderPath.empty() && documentPath.empty()) {
-    std::fprintf(stderr, "error: --render-page needs --document\n");
+  if ((!renderPath.empty() || !scenarioPath.empty()) && documentPath.empty()) {
+    std::fprintf(stderr, "error: --render-page and --scenario need --document\n");
+    return 1;
+  }
+  if (!cursorPath.empty() && scenarioPath.empty()) {
+    std::fprintf(stderr, "error: --cursor-png needs --scenario\n");
     return 1;
   }
 
@@ -113,7 +164,7 @@ int main(int argc, char** argv) {
   const bool started = host.Start(modules);
   for (const LoadedPlugIn& p : host.PlugIns()) PrintModule(p);
   PrintRegistrations(host.PlugIns());
-  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, renderPath);
+  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, scenarioPath, cursorPath, renderPath);
   host.ShutDown();
   for (const std::string& e : host.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
   if (!started || !documentOpened || !host.Errors().empty()) return 1;

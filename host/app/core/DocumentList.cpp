@@ -3,6 +3,7 @@
 #include "host/app/core/Document.h"
 #include "host/app/page/LayoutViewList.h"
 #include "host/app/page/PageModel.h"
+#include "host/app/tools/ActiveContext.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/PersistUtils.h"
 
@@ -29,6 +30,7 @@ IDocument* DocumentList::Open(const NxString& name) {
   if (!document) return nullptr;
   static_cast<Document*>(document)->SetUp(name, UIDRef(db.get(), workspace));
   fDocuments.push_back(std::move(db));
+  SyncActiveContext(nullptr);
   return document;
 }
 
@@ -36,8 +38,9 @@ bool DocumentList::Close(IDocument* document) {
   IDataBase* db = GetDataBase(document);
   for (auto it = fDocuments.begin(); it != fDocuments.end(); ++it) {
     if (it->get() == db) {
-      CloseViewsOf(db);
+      Closing(db);
       fDocuments.erase(it);
+      Closed();
       return true;
     }
   }
@@ -46,9 +49,21 @@ bool DocumentList::Close(IDocument* document) {
 
 void DocumentList::CloseAll() {
   while (!fDocuments.empty()) {
-    CloseViewsOf(fDocuments.back().get());
+    Closing(fDocuments.back().get());
     fDocuments.pop_back();
+    Closed();
   }
+}
+
+void DocumentList::Closing(IDataBase* db) {
+  // The context moves on before anything of the document goes.
+  ActiveContext* context = GetActiveContext();
+  if (context) context->DocumentClosing(db);
+  CloseViewsOf(db);
+}
+
+void DocumentList::Closed() {
+  if (ActiveContext* context = GetActiveContext()) context->DocumentClosed();
 }
 
 void DocumentList::CloseViewsOf(IDataBase* db) {

@@ -26,7 +26,9 @@ class DocumentList : public CNxUnknown<IDocumentList> {
   void CloseAll();
 
  private:
-  // The document's views go before its database does.
+  // The active context leaves the document, then its views go, before its database does.
+  void Closing(IDataBase* db);
+  void Closed();
   void CloseViewsOf(IDataBase* db);
 
   std::vector<std::unique_ptr<DataBase>> fDocuments;

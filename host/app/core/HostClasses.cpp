@@ -21,6 +21,7 @@
 #include "host/app/page/PageClasses.h"
 #include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
+#include "host/app/tools/ToolClasses.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -99,4 +100,5 @@ void DefineHostClasses() {
                        {kApplyAttributeUIDCmdDataInterfaceID, kApplyAttributeUIDCmdDataImpl},
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
+  DefineToolClasses();
 }

@@ -3,6 +3,7 @@
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/core/Session.h"
+#include "host/app/tools/ToolHost.h"
 #include "host/app/page/LayoutView.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
@@ -97,6 +98,8 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
   }
   // Built once the application and the session workspace exist, which their constructors may ask for.
   if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
+  // The tools are in place (the host's own active) before a start-up service can observe them.
+  if (ok) StartTools();
   if (ok) ok = StartServices();
   if (!ok) {
     const std::vector<std::string> errors = fErrors;
@@ -136,6 +139,8 @@ void StandInHost::ShutDownServices() {
 
 void StandInHost::ShutDown() {
   if (!fRunning) return;
+  // The quit is announced while what the services attached still listens.
+  StopTools();
   ShutDownServices();
   if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();
   if (auto* session = HostPart<Session>(fSessionBoss, kSessionInterfaceID)) {
@@ -151,6 +156,7 @@ void StandInHost::ShutDown() {
   if (fSessionBoss) fSessionBoss->Release();
   fSessionBoss = nullptr;
   ExecutionContext::SetSession(nullptr);
+  ClearTools();
   fIdentity.JoinThreads();
   ZelosIdentityService::Install(nullptr);
   IdleTaskTable::Clear();

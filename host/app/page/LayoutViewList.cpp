@@ -7,16 +7,30 @@
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
 
+namespace {
+LayoutViewList::ChangeListener gListener = nullptr;
+
+void Tell(IControlView* going) {
+  if (gListener) gListener(going);
+}
+}  // namespace
+
+void LayoutViewList::SetChangeListener(ChangeListener listener) { gListener = listener; }
+
 LayoutViewList::~LayoutViewList() { CloseAll(); }
 
 void LayoutViewList::Add(IControlView* view) {
   if (!view) return;
   view->AddRef();
   fViews.emplace_back(view);
+  Tell(nullptr);
 }
 
 void LayoutViewList::Remove(IControlView* view) {
   auto it = std::find_if(fViews.begin(), fViews.end(), [view](const auto& v) { return v.get() == view; });
+  if (it == fViews.end()) return;
+  Tell(view);
+  it = std::find_if(fViews.begin(), fViews.end(), [view](const auto& v) { return v.get() == view; });
   if (it == fViews.end()) return;
   // Out of the list before the last reference goes.
   InterfacePtr<IControlView> gone = std::move(*it);
@@ -37,7 +51,9 @@ void LayoutViewList::CloseAll() {
 
 void LayoutViewList::BringToFront(IControlView* view) {
   auto it = std::find_if(fViews.begin(), fViews.end(), [view](const auto& v) { return v.get() == view; });
-  if (it != fViews.end()) std::rotate(it, it + 1, fViews.end());
+  if (it == fViews.end()) return;
+  std::rotate(it, it + 1, fViews.end());
+  Tell(nullptr);
 }
 
 IControlView* LayoutViewList::QueryFrontView() const {
@@ -45,9 +61,13 @@ IControlView* LayoutViewList::QueryFrontView() const {
   InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
   InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList() : nullptr);
   InterfacePtr<IDocument> front(documents ? documents->QueryFrontDocument() : nullptr);
-  IDataBase* db = GetDataBase(front.get());
+  return QueryNewestViewOf(GetDataBase(front.get()));
+}
+
+IControlView* LayoutViewList::QueryNewestViewOf(IDataBase* db, const IControlView* except) const {
   if (!db) return nullptr;
   for (auto it = fViews.rbegin(); it != fViews.rend(); ++it) {
+    if (it->get() == except) continue;
     if (const LayoutViewState* state = LayoutViewStateOf(it->get()); state && state->db == db) {
       (*it)->AddRef();
       return it->get();

@@ -23,6 +23,13 @@ class LayoutViewList final : public CNxUnknown<INxUnknown> {
   void BringToFront(IControlView* view);
   // AddRef'd; nil when the front document has no view.
   IControlView* QueryFrontView() const;
+  // The newest view of db other than except, AddRef'd; nil when none.
+  IControlView* QueryNewestViewOf(IDataBase* db, const IControlView* except = nullptr) const;
+
+  // Told after a view was added or brought to front (going nil) and before a
+  // view goes (going that view, still in the list and alive). One listener.
+  using ChangeListener = void (*)(IControlView* going);
+  static void SetChangeListener(ChangeListener listener);
 
  private:
   std::vector<InterfacePtr<IControlView>> fViews;

@@ -79,7 +79,6 @@ void DefinePageClasses() {
   RegisterPage<SelectionUtils>(kSelectionUtilsImpl);
   RegisterPage<ConcreteSuiteList>(kConcreteSuiteListImpl);
   RegisterPage<SelectionHitTarget>(kSelectionHitTargetImpl);
-  RegisterPage<ToolBoxUtils>(kToolBoxUtilsImpl);
   RegisterPage<NonMarkingViewPort>(kViewPortImpl);
   RegisterPage<NonMarkingGraphicsPort>(kGraphicsPortImpl);
   RegisterPage<ViewPortSource>(kViewPortSourceImpl);
@@ -137,7 +136,6 @@ void DefinePageClasses() {
   ClassTable::AddIn(kUtilsClass, {kSpreadUtilsInterfaceID, kSpreadUtilsImpl});
   ClassTable::AddIn(kUtilsClass, {kSpreadBoundsUtilsInterfaceID, kSpreadBoundsUtilsImpl});
   ClassTable::AddIn(kUtilsClass, {kSelectionUtilsInterfaceID, kSelectionUtilsImpl});
-  ClassTable::AddIn(kUtilsClass, {kToolBoxUtilsInterfaceID, kToolBoxUtilsImpl});
   ClassTable::AddIn(kHitTargetClass, {kHitTargetInterfaceID, kHitTargetImpl});
   ClassTable::AddIn(kHitTargetClass, {kHitTargetItemInterfaceID, kHitTargetItemImpl});
   ClassTable::AddIn(kHitTargetClass, {kTableCellTargetInterfaceID, kTableCellTargetImpl});

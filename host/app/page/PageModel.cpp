@@ -5,8 +5,10 @@
 
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
+#include "host/sdk/ISubject.h"
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/PersistUtils.h"
+#include "host/sdk/tool/ToolIDs.h"
 
 namespace {
 
@@ -22,9 +24,12 @@ PageObject* MutableObject(IDataBase* db, UID uid) {
   return data ? &data->object : nullptr;
 }
 
-// Every change to the model counts on the document's root.
+// Every change to the model counts on the document's root, and the
+// document announces it (kObservedDocumentProtocol).
 void Touch(IDataBase* db) {
   if (PageObject* root = MutableObject(db, db->GetRootUID())) ++root->revision;
+  InterfacePtr<ISubject> document(static_cast<ISubject*>(db->Instantiate(db->GetRootUID(), kSubjectInterfaceID)));
+  if (document) document->Change(kDocumentChangeMessage, kObservedDocumentProtocol, nullptr);
 }
 
 bool IsKind(const PageObject* object, std::initializer_list<PageObjectKind> kinds) {

@@ -6,7 +6,6 @@
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/LayoutViewState.h"
 #include "host/app/page/PageModel.h"
-#include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/page/IHitTarget.h"
@@ -45,16 +44,4 @@ INxUnknown* SelectionUtils::QuerySelectionOf(INxUnknown* hitTarget) const {
   if (!selection) return nullptr;
   selection->SetHitTarget(hitTarget);
   return selection->QueryInterface(kNxUnknownInterfaceID);
-}
-
-INxUnknown* ToolBoxUtils::QueryTool(const ClassID& toolClass) const {
-  auto it = fTools.find(toolClass);
-  if (it == fTools.end()) {
-    if (!ClassTable::IsDefined(toolClass)) return nullptr;
-    InterfacePtr<INxUnknown> tool(::CreateObject(toolClass, kNxUnknownInterfaceID));
-    if (!tool) return nullptr;
-    it = fTools.emplace(toolClass, std::move(tool)).first;
-  }
-  it->second->AddRef();
-  return it->second.get();
 }

@@ -1,16 +1,13 @@
 // The page area's utilities (on the utilities boss): the front layout view
 // (118846), spreads under a point (11323) and their bounds (11354), the
-// selection of a hit target (480) and the toolbox's tools (411). Main thread only.
+// selection of a hit target (480). Main thread only.
 #pragma once
-
-#include <map>
 
 #include "host/sdk/CNxUnknown.h"
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/page/ILayoutUIUtils.h"
 #include "host/sdk/page/ISelectionUtils.h"
 #include "host/sdk/page/ISpreadUtils.h"
-#include "host/sdk/page/IToolBoxUtils.h"
 
 class LayoutUIUtils final : public CNxUnknown<ILayoutUIUtils> {
  public:
@@ -38,14 +35,4 @@ class SelectionUtils final : public CNxUnknown<ISelectionUtils> {
  public:
   using CNxUnknown::CNxUnknown;
   INxUnknown* QuerySelectionOf(INxUnknown* hitTarget) const override;
-};
-
-// One tool object per tool class, made when first asked for and kept for the session.
-class ToolBoxUtils final : public CNxUnknown<IToolBoxUtils> {
- public:
-  using CNxUnknown::CNxUnknown;
-  INxUnknown* QueryTool(const ClassID& toolClass) const override;
-
- private:
-  mutable std::map<ClassID, InterfacePtr<INxUnknown>> fTools;
 };

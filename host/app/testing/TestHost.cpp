@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app/tools/ToolRecords.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/MemoryStream.h"
 #include "host/sdk/runtime/Boss.h"
@@ -80,6 +81,7 @@ void TestHost::SetAlertSuppressed(bool suppressed) {
 
 void TestHost::ClearRecords() {
   HostRecords::Clear();
+  ToolRecords::Clear();
   if (UsageReporter* reporter = Reporter()) reporter->ClearRecords();
 }
 

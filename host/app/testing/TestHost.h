@@ -87,6 +87,7 @@ class TestHost {
   const std::vector<UsageRecord>& UsageEvents() const;
   // Switches the reporter's IsReportingEnabled answer.
   void SetUsageReporting(bool enabled);
+  // The host's records and the tool area's (host/app/tools/ToolRecords.h).
   void ClearRecords();
   // The alerts the host would have shown, and the events handed to its extension event service.
   const std::vector<AlertRecord>& Alerts() const { return HostRecords::Alerts(); }

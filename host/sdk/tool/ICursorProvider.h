@@ -1,0 +1,22 @@
+// ICursorProvider (on a tool's boss): the cursor of the active tool. The host
+// asks it at every pointer move over a view while no modal cursor is held.
+// Main thread only.
+#pragma once
+
+#include "host/sdk/INxUnknown.h"
+#include "host/sdk/tool/CursorSpec.h"
+#include "host/sdk/tool/ToolIDs.h"
+#include "win32/WinTypes.h"
+
+class IControlView;
+
+class ICursorProvider : public INxUnknown {
+ public:
+  // view under the pointer (nil outside any), windowPoint in its window,
+  // modifiers the modifier bits of IEvent.h.
+  virtual CursorSpec GetCursor(IControlView* view, const tagPOINT& windowPoint, uint32 modifiers) = 0;
+  // Ask again when a modifier key changes, with the pointer still.
+  virtual bool16 IsCursorOptionA() const = 0;
+  // Ask again as the pointer moves over the same view.
+  virtual bool16 IsCursorOptionB() const = 0;
+};
