@@ -29,6 +29,8 @@ constexpr NxIID kEyeDropperTableAttributesInterfaceID{0xBA48};
 constexpr NxIID kGenericAttributesInterfaceID{0xBA65};
 constexpr NxIID kMEEyeCharAttrFilterInterfaceID{0x50F2F};
 constexpr NxIID kMEEyeParaAttrFilterInterfaceID{0x50F30};
+// An options-tree row's category (IIntData).
+constexpr NxIID kAttributeCategoryInterfaceID{0xBA41};
 
 // Implementations.
 constexpr ImplementationID kEyeCharAttrFilterImpl{0xBA09};
@@ -48,10 +50,32 @@ constexpr ImplementationID kEyeDropperStateImpl{0xBA50};
 constexpr ImplementationID kGenericAttributesImpl{0xBA65};
 constexpr ImplementationID kMEEyeCharAttrFilterImpl{0x50F22};
 constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
+// The options dialog.
+constexpr ImplementationID kEyeDropperTreeViewWidgetMgrImpl{0xBA3D};
+constexpr ImplementationID kEyeDropperTreeViewAdapterImpl{0xBA3E};
+constexpr ImplementationID kAttrGroupDialogControllerImpl{0xBA40};
+constexpr ImplementationID kAttributeGroupIDImpl{0xBA41};
+constexpr ImplementationID kBranchCheckBoxObserverImpl{0xBA43};
+constexpr ImplementationID kLeafCheckBoxObserverImpl{0xBA44};
 
 // Classes.
 constexpr ClassID kEyeDropperToolClass{0xBA01};
 constexpr ClassID kSetEyeDropperPrefsCmdClass{0xBA07};
+// The options dialog's boss (its controller and working filters); the
+// plug-in's own numbers for classes are taken, so it has one of the host's
+// unpublished range.
+constexpr ClassID kAttrGroupDialogBossClass{0x01001C00};
+// The options tree's boss: its adapter and widget manager.
+constexpr ClassID kAttributeTreeWidgetBoss{0x01001C01};
+
+// The options dialog's resources and widgets.
+constexpr uint32 kEyeDropperOptionsDialogRsrcID = 3006;
+constexpr uint32 kAttributeGroupRowRsrcID = 3500;
+constexpr uint32 kAttributeCategoryRowRsrcID = 3510;
+constexpr WidgetID kAttributeTreeWidgetID{0xBAF0};
+constexpr WidgetID kAttributeGroupRowWidgetID{0xBAF1};
+constexpr WidgetID kAttributeCategoryRowWidgetID{0xBAF2};
+constexpr WidgetID kAttributeCheckBoxWidgetID{0xBAF3};
 
 // Attribute-group widgets: the rows of the options tree and the group ids the
 // filters understand.
