@@ -73,9 +73,7 @@ InterfacePtr<IEyeAttrFilter> AttrGroupDialogController::QueryWorkingFilter(int32
 }
 
 InterfacePtr<ITreeViewNodeUpdate> AttrGroupDialogController::QueryTree() const {
-  InterfacePtr<IPanelControlData> panel(fBoss, kPanelControlDataInterfaceID);
-  IControlView* tree = panel ? panel->FindWidget(kAttributeTreeWidgetID, IPanelControlData::kMaxSearchDepth) : nullptr;
-  return InterfacePtr<ITreeViewNodeUpdate>(tree, kTreeViewNodeUpdateInterfaceID);
+  return InterfacePtr<ITreeViewNodeUpdate>(FindWidget(kAttributeTreeWidgetID, GetPanel()), kTreeViewNodeUpdateInterfaceID);
 }
 
 DEFINE_IMPLEMENTATION(AttrGroupDialogController, kAttrGroupDialogControllerImpl)

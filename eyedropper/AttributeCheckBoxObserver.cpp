@@ -1,28 +1,8 @@
 #include "eyedropper/AttributeCheckBoxObserver.h"
 
 #include "eyedropper/AttrGroupDialogController.h"
-#include "host/sdk/ISubject.h"
 #include "host/sdk/page/IWidgetParent.h"
 #include "host/sdk/widget/WidgetIDs.h"
-
-void AttributeCheckBoxObserver::AutoAttach() {
-  InterfacePtr<ISubject> subject(fBoss, kSubjectInterfaceID);
-  if (subject && !subject->IsAttached(this, kTriStateControlProtocol))
-    subject->AttachObserver(this, kTriStateControlProtocol);
-}
-
-void AttributeCheckBoxObserver::AutoDetach() {
-  InterfacePtr<ISubject> subject(fBoss, kSubjectInterfaceID);
-  if (subject && subject->IsAttached(this, kTriStateControlProtocol))
-    subject->DetachObserver(this, kTriStateControlProtocol);
-}
-
-void AttributeCheckBoxObserver::Update(const ClassID& theChange, ISubject*, const NxIID& protocol, void*) {
-  if (protocol != kTriStateControlProtocol) return;
-  // A box without its state has no click to act on.
-  InterfacePtr<INxUnknown> state(fBoss, kTriStateControlDataInterfaceID);
-  if (state) HandleTriStateChange(theChange);
-}
 
 INxUnknown* AttributeCheckBoxObserver::QueryAbove(const NxIID& iid) const {
   InterfacePtr<IWidgetParent> parent(fBoss, kWidgetParentInterfaceID);
@@ -30,6 +10,8 @@ INxUnknown* AttributeCheckBoxObserver::QueryAbove(const NxIID& iid) const {
 }
 
 void AttributeCheckBoxObserver::HandleTriStateChange(const ClassID& change) {
+  InterfacePtr<INxUnknown> state(fBoss, kTriStateControlDataInterfaceID);
+  if (!state) return;
   InterfacePtr<INxUnknown> found(QueryAbove(kDialogControllerInterfaceID));
   auto* controller = dynamic_cast<AttrGroupDialogController*>(found.get());
   if (!controller || controller->IsBusy()) return;

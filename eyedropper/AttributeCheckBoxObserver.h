@@ -1,29 +1,26 @@
 // AttributeCheckBoxObserver: the shared part of the options tree's two
-// check-box observers (on a row's check box): attaches to the box's
-// three-state announcements and finds what sits above the box, the row's
-// node, the tree and the dialog controller, through the box's widget parent.
+// check-box observers (on a row's check box): finds what sits above the box,
+// the row's node, the tree and the dialog controller, through the box's
+// widget parent.
 // While one observer of a dialog acts, the dialog's busy guard keeps the rows
 // it refreshes from reaching either observer again. A subclass acts on
 // checked and unchecked. Main thread only.
 #pragma once
 
-#include "host/sdk/CObserver.h"
+#include "host/sdk/widget/CTriStateControlDataObserver.h"
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/widget/ITreeView.h"
 
 class AttrGroupDialogController;
 
-class AttributeCheckBoxObserver : public CObserver {
+class AttributeCheckBoxObserver : public CTriStateControlDataObserver {
  public:
-  explicit AttributeCheckBoxObserver(INxUnknown* boss) : CObserver(boss) {}
-
-  void AutoAttach() override;
-  void AutoDetach() override;
-  void Update(const ClassID& theChange, ISubject* theSubject, const NxIID& protocol, void* changedBy) override;
+  explicit AttributeCheckBoxObserver(INxUnknown* boss) : CTriStateControlDataObserver(boss) {}
 
  protected:
-  // The dialog's controller and the row's node, outside the busy guard: nothing.
-  void HandleTriStateChange(const ClassID& change);
+  // Without three-state data, the dialog's controller or the row's node, or
+  // inside the busy guard: nothing.
+  void HandleTriStateChange(const ClassID& change) final;
   // Acts on a change of the box of the row's node, under the busy guard.
   virtual void Apply(AttrGroupDialogController& controller, const NodeID& node, const ClassID& change) = 0;
 

@@ -61,12 +61,16 @@ constexpr ImplementationID kLeafCheckBoxObserverImpl{0xBA44};
 // Classes.
 constexpr ClassID kEyeDropperToolClass{0xBA01};
 constexpr ClassID kSetEyeDropperPrefsCmdClass{0xBA07};
-// The options dialog's boss (its controller and working filters); the
-// plug-in's own numbers for classes are taken, so it has one of the host's
-// unpublished range.
+// The options dialog's panel (its controller and working filters); the
+// plug-in's own numbers for classes are taken, so the dialog's classes have
+// numbers of the host's unpublished range.
 constexpr ClassID kAttrGroupDialogBossClass{0x01001C00};
-// The options tree's boss: its adapter and widget manager.
+// The options tree (its adapter and widget manager), its rows and the rows'
+// check boxes with their observers.
 constexpr ClassID kAttributeTreeWidgetBoss{0x01001C01};
+constexpr ClassID kAttributeRowWidgetBoss{0x01001C02};
+constexpr ClassID kBranchCheckBoxWidgetBoss{0x01001C03};
+constexpr ClassID kLeafCheckBoxWidgetBoss{0x01001C04};
 
 // The options dialog's resources and widgets.
 constexpr uint32 kEyeDropperOptionsDialogRsrcID = 3006;

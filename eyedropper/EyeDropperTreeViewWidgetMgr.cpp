@@ -8,7 +8,7 @@
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/page/IWidgetParent.h"
 #include "host/sdk/widget/IWidgetData.h"
-#include "host/sdk/widget/WidgetResources.h"
+#include "host/sdk/widget/RsrcSpec.h"
 #include "plugin/ImplementationRegistration.h"
 #include "plugin/PlugInIDs.h"
 

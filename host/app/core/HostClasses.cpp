@@ -22,6 +22,7 @@
 #include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
 #include "host/app/tools/ToolClasses.h"
+#include "host/app/ui/WidgetArea.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -101,4 +102,5 @@ void DefineHostClasses() {
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
   DefineToolClasses();
+  WidgetArea::DefineClasses();
 }

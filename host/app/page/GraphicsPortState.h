@@ -1,14 +1,14 @@
 // The state a graphics port keeps between drawing calls: transform, colour,
 // line width, the saved copies of GSave, and the path being built (points in
 // device coordinates, the transform applied as each point is added). Shared
-// by the host's ports; one per port, main thread only.
+// by the host's ports (GraphicsPortBase below); one per port, main thread only.
 #pragma once
 
 #include <vector>
 
-#include "host/sdk/NxMatrix.h"
-#include "host/sdk/NxPoint.h"
-#include "host/sdk/NxRect.h"
+#include "host/sdk/CNxUnknown.h"
+#include "host/sdk/page/IGraphicsPort.h"
+
 
 struct GraphicsPortState {
   struct Settings {
@@ -47,4 +47,27 @@ struct GraphicsPortState {
   void ClosePath() {
     if (!path.empty()) path.back().closed = true;
   }
+};
+
+// A port's state keeping: everything but how the port marks and paints.
+class GraphicsPortBase : public CNxUnknown<IGraphicsPort> {
+ public:
+  using CNxUnknown::CNxUnknown;
+  NxMatrix GetTransform() const override { return fState.current.transform; }
+  void SetTransform(const NxMatrix& transform) override { fState.current.transform = transform; }
+  void GSave() override { fState.Save(); }
+  void GRestore() override { fState.Restore(); }
+  void SetRGBColor(NxReal red, NxReal green, NxReal blue) override {
+    fState.current.red = red;
+    fState.current.green = green;
+    fState.current.blue = blue;
+  }
+  void SetLineWidth(NxReal width) override { fState.current.lineWidth = width; }
+  void MoveTo(NxReal x, NxReal y) override { fState.MoveTo(x, y); }
+  void LineTo(NxReal x, NxReal y) override { fState.LineTo(x, y); }
+  void Rectangle(const NxRect& rect) override { fState.Rectangle(rect); }
+  void ClosePath() override { fState.ClosePath(); }
+
+ protected:
+  GraphicsPortState fState;
 };

@@ -15,29 +15,12 @@ class NonMarkingViewPort final : public CNxUnknown<IViewPort> {
   IGraphicsPort* GetGraphicsPort() const override;
 };
 
-class NonMarkingGraphicsPort final : public CNxUnknown<IGraphicsPort> {
+class NonMarkingGraphicsPort final : public GraphicsPortBase {
  public:
-  using CNxUnknown::CNxUnknown;
-  NxMatrix GetTransform() const override { return fState.current.transform; }
-  void SetTransform(const NxMatrix& transform) override { fState.current.transform = transform; }
+  using GraphicsPortBase::GraphicsPortBase;
   bool16 IsMarking() const override { return kFalse; }
-  void GSave() override { fState.Save(); }
-  void GRestore() override { fState.Restore(); }
-  void SetRGBColor(NxReal red, NxReal green, NxReal blue) override {
-    fState.current.red = red;
-    fState.current.green = green;
-    fState.current.blue = blue;
-  }
-  void SetLineWidth(NxReal width) override { fState.current.lineWidth = width; }
-  void MoveTo(NxReal x, NxReal y) override { fState.MoveTo(x, y); }
-  void LineTo(NxReal x, NxReal y) override { fState.LineTo(x, y); }
-  void Rectangle(const NxRect& rect) override { fState.Rectangle(rect); }
-  void ClosePath() override { fState.ClosePath(); }
   void Fill() override { fState.path.clear(); }
   void Stroke() override { fState.path.clear(); }
-
- private:
-  GraphicsPortState fState;
 };
 
 class ViewPortSource final : public CNxUnknown<IViewPortSource> {

@@ -27,7 +27,6 @@
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
-#include "host/sdk/runtime/IdleTaskTable.h"
 
 class TestHost {
  public:

@@ -9,22 +9,13 @@
 
 #include "host/sdk/CObserver.h"
 #include "host/sdk/HostSdkApi.h"
-#include "host/sdk/WLocaleSetting.h"
+#include "host/sdk/widget/RsrcSpec.h"
 #include "host/sdk/widget/IPanelControlData.h"
 #include "host/sdk/widget/IWidgetData.h"
 
 class IActiveContext;
 class IWindow;
 
-// The resource a dialog or widget is made from.
-struct RsrcSpec {
-  NxLocaleID locale;
-  PluginID plugin;
-  uint32 type = 0;  // 'VIEW'
-  uint32 id = 0;
-  int32 flags = 1;
-};
-constexpr uint32 kViewRsrcType = 0x56494557;  // 'VIEW'
 
 // Widget ids of the dialog buttons a layout may hold.
 constexpr WidgetID kOKButtonWidgetID{1};

@@ -48,15 +48,10 @@ constexpr NxIID kDragDropControllerInterfaceID{kWidgetIdBase + 0x17};
 constexpr NxIID kColorDragSwatchRefInterfaceID{kWidgetIdBase + 0x18};
 constexpr NxIID kColorDragIntDataInterfaceID{kWidgetIdBase + 0x19};
 constexpr NxIID kColorDragRealDataInterfaceID{kWidgetIdBase + 0x1A};
-constexpr NxIID kDragDataItemInterfaceID{kWidgetIdBase + 0x1B};
 constexpr NxIID kWidgetDrawingUtilsInterfaceID{kWidgetIdBase + 0x1C};
 constexpr NxIID kUIColorsInterfaceID{kWidgetIdBase + 0x1D};
 constexpr NxIID kInterfaceFontsInterfaceID{kWidgetIdBase + 0x1E};
 constexpr NxIID kColorUtilsInterfaceID{kWidgetIdBase + 0x1F};
-// Host only: a widget's own state (frame, visibility, children), its layout.
-constexpr NxIID kWidgetStateInterfaceID{kWidgetIdBase + 0x20};
-// A drop target's acceptance of the drag under the pointer.
-constexpr NxIID kDragDropTargetInterfaceID{kWidgetIdBase + 0x21};
 
 // Published class ids.
 constexpr ClassID kTextLabelWidgetClass{1665};
@@ -68,19 +63,25 @@ constexpr ClassID kDropDownListWidgetClass{kWidgetIdBase + 0x03};
 constexpr ClassID kTreeViewWidgetClass{kWidgetIdBase + 0x04};
 constexpr ClassID kPopupButtonWidgetClass{kWidgetIdBase + 0x05};
 constexpr ClassID kPopupPanelWidgetClass{kWidgetIdBase + 0x06};
+// A dialog's boss without a window (IDialog, subject): a dialog's window
+// class derives from it and adds its IWindow; kDialogWindowClass is it with
+// the host's window.
 constexpr ClassID kDialogBossClass{kWidgetIdBase + 0x07};
 constexpr ClassID kDialogWindowClass{kWidgetIdBase + 0x08};
-constexpr ClassID kPopupWindowClass{kWidgetIdBase + 0x09};
-constexpr ClassID kDragDropControllerClass{kWidgetIdBase + 0x0A};
 constexpr ClassID kDragDataItemClass{kWidgetIdBase + 0x0B};
 // Confirming a dialog runs this command (its Do applies the dialog's fields).
 constexpr ClassID kEndDialogCmdClass{kWidgetIdBase + 0x0C};
+constexpr ClassID kRasterViewPortClass{kWidgetIdBase + 0x0E};
+// A tree row: the host's row view, a panel, the row's node.
+constexpr ClassID kTreeNodeWidgetClass{kWidgetIdBase + 0x0F};
+// The base of every widget class: its subject and its parent link.
+constexpr ClassID kWidgetBossClass{kWidgetIdBase + 0x0D};
+
 
 // Implementations a resource file puts on its widget classes.
 constexpr ImplementationID kControlViewWidgetImpl{kWidgetIdBase + 0x00};
 constexpr ImplementationID kPanelViewImpl{kWidgetIdBase + 0x01};
 constexpr ImplementationID kPanelControlDataImpl{kWidgetIdBase + 0x02};
-constexpr ImplementationID kWidgetStateImpl{kWidgetIdBase + 0x03};
 constexpr ImplementationID kWidgetParentWidgetImpl{kWidgetIdBase + 0x04};
 constexpr ImplementationID kColorDataImpl{kWidgetIdBase + 0x05};
 constexpr ImplementationID kIntDataImpl{kWidgetIdBase + 0x06};
@@ -95,12 +96,10 @@ constexpr ImplementationID kWidgetIDDataImpl{kWidgetIdBase + 0x0E};
 constexpr ImplementationID kTreeViewImpl{kWidgetIdBase + 0x0F};
 constexpr ImplementationID kTreeNodeIDDataImpl{kWidgetIdBase + 0x10};
 constexpr ImplementationID kTreeNodeViewImpl{kWidgetIdBase + 0x11};
-constexpr ImplementationID kTreeNodeEventHandlerImpl{kWidgetIdBase + 0x12};
 constexpr ImplementationID kPopupPanelImpl{kWidgetIdBase + 0x13};
 constexpr ImplementationID kPopupButtonImpl{kWidgetIdBase + 0x14};
 constexpr ImplementationID kDialogImpl{kWidgetIdBase + 0x15};
 constexpr ImplementationID kWindowImpl{kWidgetIdBase + 0x16};
-constexpr ImplementationID kModelessDialogWindowImpl{kWidgetIdBase + 0x17};
 constexpr ImplementationID kScreenBoundsImpl{kWidgetIdBase + 0x19};
 constexpr ImplementationID kDragDropControllerImpl{kWidgetIdBase + 0x1A};
 constexpr ImplementationID kWidgetDrawingUtilsImpl{kWidgetIdBase + 0x1B};
@@ -108,11 +107,18 @@ constexpr ImplementationID kUIColorsImpl{kWidgetIdBase + 0x1C};
 constexpr ImplementationID kInterfaceFontsImpl{kWidgetIdBase + 0x1D};
 constexpr ImplementationID kColorUtilsImpl{kWidgetIdBase + 0x1E};
 constexpr ImplementationID kEndDialogCmdImpl{kWidgetIdBase + 0x1F};
-constexpr ImplementationID kButtonEventHandlerImpl{kWidgetIdBase + 0x20};
-constexpr ImplementationID kCheckBoxEventHandlerImpl{kWidgetIdBase + 0x21};
 constexpr ImplementationID kDrawingBracketImpl{kWidgetIdBase + 0x22};
-constexpr ImplementationID kSubjectWidgetImpl{kWidgetIdBase + 0x23};
-constexpr ImplementationID kFrameDropTargetImpl{kWidgetIdBase + 0x24};
+constexpr ImplementationID kTreeViewSelectionImpl{kWidgetIdBase + 0x25};
+constexpr ImplementationID kRasterViewPortImpl{kWidgetIdBase + 0x27};
+constexpr ImplementationID kRasterGraphicsPortImpl{kWidgetIdBase + 0x28};
+constexpr ImplementationID kViewPortColorImpl{kWidgetIdBase + 0x29};
+constexpr ImplementationID kColorSettingsImpl{kWidgetIdBase + 0x2A};
+constexpr ImplementationID kColorSettingsUtilsImpl{kWidgetIdBase + 0x2B};
+constexpr ImplementationID kEndDialogCmdDataImpl{kWidgetIdBase + 0x2C};
+constexpr ImplementationID kPopupFocusImpl{kWidgetIdBase + 0x2D};
+// The host's plain dialog controller and observer (OK and Cancel only).
+constexpr ImplementationID kDialogControllerImpl{kWidgetIdBase + 0x2E};
+constexpr ImplementationID kDialogObserverImpl{kWidgetIdBase + 0x2F};
 
 // Changes and protocols.
 constexpr NxIID kButtonPressProtocol{1538};
@@ -121,6 +127,10 @@ constexpr ClassID kTriStateUncheckedMessage{1895};
 constexpr ClassID kTriStateCheckedMessage{1896};
 constexpr ClassID kTriStateMixedMessage{kWidgetIdBase + 0x40};
 constexpr ClassID kButtonPressMessage{kWidgetIdBase + 0x41};
+constexpr NxIID kDropDownListProtocol{kWidgetIdBase + 0x42};
+constexpr ClassID kDropDownChoiceMessage{kWidgetIdBase + 0x42};
+constexpr NxIID kTreeSelectionProtocol{kWidgetIdBase + 0x43};
+constexpr ClassID kTreeSelectionChangedMessage{kWidgetIdBase + 0x43};
 
 // Interface fonts (IInterfaceFonts).
 constexpr int32 kDialogWindowFontID = 256;
