@@ -12,6 +12,7 @@
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/page/IHitTarget.h"
 #include "host/sdk/page/ISelectionUtils.h"
+#include "host/sdk/swatch/ISwatchList.h"
 #include "host/sdk/swatch/SwatchIDs.h"
 
 namespace {
@@ -78,9 +79,14 @@ TEST_F(ColorThemeApplyTest, TheFrameTakesTheSelectedColoursSwatch) {
     ASSERT_TRUE(suite->CanApplyFill(point));
     EXPECT_EQ(suite->ApplyFill(point, &kLayoutTargetClass), kSuccess);
 
-    // The frame's fill is the swatch of colour 2 (0, 0, 1), made in the chosen space.
-    const UIDRef swatch = cache->GetOrCreateSwatch(kThemeKindColorful, 2, kFalse);
+    // The frame's fill is the swatch of colour 2 (0, 0, 1), made in the chosen space:
+    // the document's newest swatch (the fill changed the document, which empties
+    // the cache).
+    auto list = Workspace<ISwatchList>(kSwatchListInterfaceID);
+    ASSERT_TRUE(list);
+    const UIDRef swatch = list->GetNthSwatch(list->GetSwatchCount() - 1);
     ASSERT_NE(swatch.GetUID(), kInvalidUID);
+    EXPECT_EQ(ViewSwatch(swatch).components.size(), c.space == kSwatchSpaceRGB ? 3u : 4u);
     EXPECT_EQ(ViewSwatch(swatch).space, c.space);
     EXPECT_TRUE(Attributes().hasFill);
     EXPECT_EQ(Attributes().fillArgb, 0xFF0000FFu);

@@ -28,3 +28,43 @@ constexpr ImplementationID kSetColorThemeToolPrefsCmdDataImpl{0xBAEB};
 
 // Classes.
 constexpr ClassID kSetColorThemeToolPrefsCmdClass{0xBA40};
+
+// The tool side: the tool's boss, its tracker, watchers, cursor provider,
+// observer and start-up service.
+constexpr NxIID kColorThemeToolMouseWatcherInterfaceID{0xBA13};
+// The bool16 data on the session workspace naming the dropper tool selected last.
+constexpr NxIID kLastDropperToolInterfaceID{0xBA19};
+constexpr NxIID kColorThemeToolPanelMgrInterfaceID{0xBACB};
+
+constexpr ImplementationID kColorThemeToolImpl{0xBAC9};
+constexpr ImplementationID kColorThemeToolTrackerImpl{0xBACA};
+constexpr ImplementationID kColorThemeToolTrackerRegisterImpl{0xBACB};
+constexpr ImplementationID kColorThemeToolCursorProviderImpl{0xBACE};
+constexpr ImplementationID kColorThemeToolObserverImpl{0xBAD0};
+constexpr ImplementationID kColorThemeToolMouseWatcherImpl{0xBAD4};
+constexpr ImplementationID kColorThemeToolEventWatcherImpl{0xBAD5};
+constexpr ImplementationID kColorThemeToolStartupShutdownImpl{0xBAF5};
+
+constexpr ClassID kColorThemeToolClass{0xBA33};
+// Not published: chosen here, clear of every class number the module names.
+constexpr ClassID kColorThemeToolTrackerClass{0xBA34};
+constexpr ClassID kColorThemeToolStartupShutdownClass{0xBA35};
+
+constexpr WidgetID kColorThemeToolWidgetID{0xBA83};
+constexpr int32 kColorThemeToolOptionsDialogRsrcID = 3011;
+
+// Values of the last-dropper record.
+constexpr bool16 kLastDropperToolColorTheme = kFalse;
+constexpr bool16 kLastDropperToolEyedropper = kTrue;
+
+// Cursors of the plug-in's resource file.
+constexpr int32 kEyeDropperApplyShiftCursor = 133;
+constexpr int32 kColorThemeApplyCursor = 139;
+constexpr int32 kColorThemePickCursor = 140;
+constexpr int32 kColorThemePickShiftCursor = 141;
+constexpr int32 kColorThemePickDirectAddCursor = 142;
+constexpr int32 kColorThemePickShiftDirectAddCursor = 143;
+constexpr int32 kColorThemeApplyTextCursor = 144;
+
+// The tool code 'none'.
+constexpr uint32 kNoneToolCode = 0x6E6F6E65;

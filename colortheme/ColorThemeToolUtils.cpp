@@ -3,13 +3,29 @@
 #include "colortheme/IColorThemeAppData.h"
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeSwatchData.h"
+#include "colortheme/ColorThemeUsage.h"
+#include "colortheme/IColorThemeDropperSuite.h"
 #include "host/sdk/CmdUtils.h"
 #include "host/sdk/ErrorUtils.h"
+#include "host/sdk/HostClassIDs.h"
+#include "host/sdk/IApplication.h"
+#include "host/sdk/ISession.h"
 #include "host/sdk/ObjectModel.h"
+#include "host/sdk/PersistUtils.h"
+#include "host/sdk/page/IControlView.h"
+#include "host/sdk/page/IGraphicItem.h"
+#include "host/sdk/page/IHitFrameRef.h"
+#include "host/sdk/page/IIntegerData.h"
+#include "host/sdk/page/ILayoutHitTest.h"
+#include "host/sdk/page/ILayoutUIUtils.h"
+#include "host/sdk/page/ISelectionUtils.h"
+#include "host/sdk/page/IToolBoxUtils.h"
+#include "host/sdk/page/IWidgetParent.h"
 #include "host/sdk/swatch/ISwatchColor.h"
 #include "host/sdk/swatch/ISwatchList.h"
 #include "host/sdk/swatch/ISwatchUtils.h"
 #include "host/sdk/swatch/SwatchIDs.h"
+#include "host/sdk/tool/ITool.h"
 
 namespace {
 
@@ -116,6 +132,104 @@ ErrorCode AddThemeToSwatches(bool16 onlySelected) {
   const ErrorCode result = AddSwatches(onlySelected);
   if (result != kSuccess) ErrorUtils::NxSetGlobalErrorCode(result);
   return result;
+}
+
+}  // namespace ColorThemeToolUtils
+
+namespace {
+
+// One pass of the page hit test: the filter for each use and the interface
+// the answer must have.
+struct HitPass {
+  ClassID pickup;
+  ClassID apply;
+  NxIID required;
+};
+constexpr HitPass kFrameTextPass{kHitFilterPickup1Class, kHitFilterApply1Class, kHitFrameRefInterfaceID};
+constexpr HitPass kImagePass{kHitFilterImagePickupClass, kHitFilterImageApplyClass, kHitItemInterfaceID};
+constexpr HitPass kGraphicPass{kHitFilterGraphicPickupClass, kHitFilterGraphicApplyClass, kHitItemInterfaceID};
+
+InterfacePtr<INxUnknown> HitOnce(ILayoutHitTest* hitTest, const NxPoint& point, const HitPass& pass, bool16 pickup) {
+  return InterfacePtr<INxUnknown>(hitTest->HitTest(point, pickup ? pass.pickup : pass.apply, pass.required, 2));
+}
+
+bool Has(INxUnknown* object, const NxIID& iid) { return InterfacePtr<INxUnknown>(object, iid).get() != nullptr; }
+
+InterfacePtr<IControlView> QueryFrontView() {
+  InterfacePtr<ILayoutUIUtils> layout = QueryUtilities<ILayoutUIUtils>(kLayoutUIUtilsInterfaceID);
+  return InterfacePtr<IControlView>(layout ? layout->QueryFrontView() : nullptr);
+}
+
+}  // namespace
+
+namespace ColorThemeToolUtils {
+
+UIDRef FindPageItemAtPoint(IControlView* view, const NxPoint& point, bool16 forPickup) {
+  InterfacePtr<IControlView> front;
+  if (!view) {
+    front = QueryFrontView();
+    view = front.get();
+  }
+  InterfacePtr<ILayoutHitTest> hitTest(view, kLayoutHitTestInterfaceID);
+  if (!hitTest) return kInvalidUIDRef;
+  if (InterfacePtr<IHitFrameRef> ref(HitOnce(hitTest.get(), point, kFrameTextPass, forPickup), kHitFrameRefInterfaceID);
+      ref) {
+    IDataBase* db = GetDataBase(ref.get());
+    InterfacePtr<INxUnknown> frame(db ? db->Instantiate(ref->GetTextFrameUID(), kTextFrameInterfaceID) : nullptr);
+    if (Has(frame.get(), kHitItemInterfaceID)) return GetUIDRef(frame.get());
+  }
+  InterfacePtr<INxUnknown> image = HitOnce(hitTest.get(), point, kImagePass, forPickup);
+  if (Has(image.get(), kGraphicItemInterfaceID)) return GetUIDRef(image.get());
+  InterfacePtr<INxUnknown> graphic = HitOnce(hitTest.get(), point, kGraphicPass, forPickup);
+  if (Has(graphic.get(), kGraphicItemInterfaceID) || Has(graphic.get(), kTableFrameInterfaceID))
+    return GetUIDRef(graphic.get());
+  return kInvalidUIDRef;
+}
+
+int32 IsItemExcludedFromSampling(const UIDRef& item) {
+  IDataBase* db = item.GetDataBase();
+  InterfacePtr<IGraphicItem> graphic(
+      db ? static_cast<IGraphicItem*>(db->Instantiate(item.GetUID(), kGraphicItemInterfaceID)) : nullptr);
+  return graphic ? graphic->GetExcludedFromSampling() : 0;
+}
+
+bool IsHostToolSelected() {
+  InterfacePtr<IToolBoxUtils> toolBox = QueryUtilities<IToolBoxUtils>(kToolBoxUtilsInterfaceID);
+  InterfacePtr<ITool> active(toolBox ? toolBox->QueryActiveTool(kActiveToolTypeClass) : nullptr);
+  return active && active->GetToolClass() == kHostToolClass;
+}
+
+ErrorCode ApplyThemeColor(IColorThemeDropperSuite* suite, const NxPoint& point, const ClassID* hitClass) {
+  ErrorCode result = kSuccess;
+  if (suite->CanApplyFill(point)) result = suite->ApplyFill(point, hitClass);
+  if (suite->CanApplyStroke(point)) {
+    const ErrorCode stroke = suite->ApplyStroke(point, hitClass);
+    if (result == kSuccess) result = stroke;
+  }
+  if (result == kSuccess) {
+    ReportUsageEvent(kUsageCategoryColorThemeTool, kUsageEventColorDrop);
+  } else {
+    ErrorUtils::NxSetGlobalErrorCode(result);
+  }
+  return result;
+}
+
+InterfacePtr<IApplication> QueryApplication() {
+  ISession* session = GetExecutionContextSession();
+  return InterfacePtr<IApplication>(session ? session->QueryApplication() : nullptr);
+}
+
+INxUnknown* QuerySelectionOf(INxUnknown* hitTarget) {
+  InterfacePtr<ISelectionUtils> selections = QueryUtilities<ISelectionUtils>(kSelectionUtilsInterfaceID);
+  return selections && hitTarget ? selections->QuerySelectionOf(hitTarget) : nullptr;
+}
+
+bool IsFrontViewFlagSet() {
+  InterfacePtr<IControlView> view = QueryFrontView();
+  InterfacePtr<IWidgetParent> parent(view, kWidgetParentInterfaceID);
+  InterfacePtr<IIntegerData> flag(parent ? static_cast<IIntegerData*>(parent->QueryParentFor(kViewFlagInterfaceID))
+                                         : nullptr);
+  return flag && flag->GetInt() == 1;
 }
 
 }  // namespace ColorThemeToolUtils

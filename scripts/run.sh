@@ -11,14 +11,16 @@ tool=build/default/tools/extract/theme_extract
 "$tool" --make-sample build/sample.png
 
 # The stand-in host loads the built module as the real host would, prints what
-# the module registered, opens the sample document (the sample picture in a
-# frame, a text frame, a table in a text frame, two filled frames) and writes
-# its page as rendered.
-cp samples/sample-page.json build/sample-page.json
-./build/default/host/loader/tintoro_host --document build/sample-page.json --render-page build/sample-page.png
-
-# Until the colour theme tool runs in the stand-in host: the theme extractor on
-# the sample picture, the five moods as the tool drives them, with the themes
-# written as swatch strips.
-"$tool" build/sample.png --swatches build/sample-themes.png
-echo "run: page build/sample-page.png, sample build/sample.png, themes build/sample-themes.png"
+# the module registered, opens the colour theme sample document (the sample
+# picture in a frame beside a text frame and two empty frames) and runs the
+# scripted session on it: the colour theme tool picks mood themes from the
+# picture, applies colours to a frame and the text, steps with the arrow keys,
+# Shift-clicks for harmonies and colours the second frame; every step is
+# printed with the cursor, commands, usage events, page changes and themes.
+# Then it writes the page as it is (build/sample-page.png) and the last swatch
+# cursor the module drew (build/sample-cursor.png).
+cp samples/colortheme-page.json build/colortheme-page.json
+./build/default/host/loader/tintoro_host --document build/colortheme-page.json \
+  --scenario samples/colortheme-scenario.json \
+  --cursor-png build/sample-cursor.png --render-page build/sample-page.png
+echo "run: page build/sample-page.png, cursor build/sample-cursor.png, sample build/sample.png"

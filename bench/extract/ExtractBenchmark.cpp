@@ -1,8 +1,10 @@
 // The driver's workload (Extract for Colorful, then Reextract for Dark,
 // Deep, Muted and Bright, five colours each) on 2048 x 2048 snapshots of six
 // kinds, single-threaded. Phase benchmarks run each step on the same inputs;
-// the Whole benchmark reports its time as a multiple of a plain pass that
-// reads every pixel and sums its red, green and blue (x_plain).
+// the Whole benchmark reports its time as a multiple of a pass that reads
+// every pixel and sums its red, green and blue (x_plain). The baseline,
+// PlainReading, runs the same workload through the plain reading of the
+// extraction that the tests compare the steps with.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,38 +14,44 @@
 #include <random>
 #include <vector>
 
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/NearestPixelSearch.h"
 #include "engine/extract/ThemeBins.h"
 #include "engine/extract/ThemeExtractor.h"
 #include "engine/extract/ZebBitmapData.h"
+#include "engine/extract/testing/PlainExtraction.h"
+#include "engine/extract/testing/TestSnapshot.h"
+#include "tools/extract/SampleImage.h"
 
 namespace {
 
 using tintoro::ExtractionParams;
 
 constexpr uint32 kSide = 2048;
+// The path Extract takes on this processor.
+const tintoro::CodePath kPath = tintoro::FastestCodePath();
 constexpr uint32 kMoods[] = {tintoro::kExtractionMoodColorful, tintoro::kExtractionMoodDark,
                              tintoro::kExtractionMoodDeep, tintoro::kExtractionMoodMuted,
                              tintoro::kExtractionMoodBright};
 
-enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft };
-const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft"};
+// scene: the project's sample picture drawn at the snapshot's size, where
+// photographs spend their time (long flat runs, few colours, soft edges).
+enum Kind { kNoise, kGradient, kPalette, kTranslucent, kTransparent, kSoft, kScene };
+const char* const kKindNames[] = {"noise", "gradient", "palette", "translucent", "transparent", "soft", "scene"};
 constexpr int kKinds = static_cast<int>(std::size(kKindNames));
 
-struct Snapshot {
-  std::vector<uint8> pixels = std::vector<uint8>(size_t{kSide} * kSide * 4);
-  std::vector<uint8> mask;
+using tintoro::TestSnapshot;
 
-  void Set(size_t i, uint8 a, uint8 r, uint8 g, uint8 b) {
-    pixels[i * 4] = a;
-    pixels[i * 4 + 1] = r;
-    pixels[i * 4 + 2] = g;
-    pixels[i * 4 + 3] = b;
+TestSnapshot Make(Kind kind) {
+  TestSnapshot s(kSide, kSide);
+  if (kind == kScene) {
+    s.pixels = MakeSampleImage(kSide, kSide).pixels;
+    return s;
   }
-};
-
-Snapshot Make(Kind kind) {
-  Snapshot s;
+  const auto set = [&s](uint32 x, uint32 y, uint32 a, uint32 r, uint32 g, uint32 b) {
+    s.Set(x, y, (a & 0xFF) << 24 | (r & 0xFF) << 16 | (g & 0xFF) << 8 | (b & 0xFF));
+  };
   std::mt19937 rng(1234 + kind);
   std::uniform_int_distribution<uint32> byte(0, 255);
   // Colours between bin centres, each at a squared distance of 100 or more
@@ -53,28 +61,29 @@ Snapshot Make(Kind kind) {
                                          0x6E2D82u, 0x9B9B91u, 0x30310Du, 0xE4809Du};
   for (uint32 y = 0; y < kSide; ++y) {
     for (uint32 x = 0; x < kSide; ++x) {
-      const size_t i = size_t{y} * kSide + x;
       switch (kind) {
         case kNoise:
-          s.Set(i, 255, byte(rng), byte(rng), byte(rng));
+          set(x, y, 255, byte(rng), byte(rng), byte(rng));
           break;
         case kGradient:
-          s.Set(i, 255, x / 8, y / 8, (x + y) / 16);
+          set(x, y, 255, x / 8, y / 8, (x + y) / 16);
           break;
         case kPalette: {
           const uint32 c = palette[(x / 64 * 5 + y / 64 * 3) % palette.size()];
-          s.Set(i, 255, c >> 16, c >> 8, c);
+          set(x, y, 255, c >> 16, c >> 8, c);
           break;
         }
         case kTranslucent:
-          s.Set(i, 1 + byte(rng) % 254, x / 8, byte(rng), y / 8);
+          set(x, y, 1 + byte(rng) % 254, x / 8, byte(rng), y / 8);
           break;
         case kTransparent:
-          s.Set(i, 0, byte(rng), byte(rng), byte(rng));
+          set(x, y, 0, byte(rng), byte(rng), byte(rng));
           break;
         case kSoft:
           // A layer at varying opacity: alpha ramps from 30 to 230.
-          s.Set(i, 30 + (x + y) * 200 / (2 * (kSide - 1)), x / 8, 255 - y / 8, (x + 2 * y) / 24);
+          set(x, y, 30 + (x + y) * 200 / (2 * (kSide - 1)), x / 8, 255 - y / 8, (x + 2 * y) / 24);
+          break;
+        case kScene:  // drawn whole above
           break;
       }
     }
@@ -96,8 +105,8 @@ Snapshot Make(Kind kind) {
   return s;
 }
 
-const Snapshot& Get(Kind kind) {
-  static std::vector<Snapshot> made(kKinds);
+const TestSnapshot& Get(Kind kind) {
+  static std::vector<TestSnapshot> made(kKinds, TestSnapshot(0, 0));
   static std::vector<bool> ready(kKinds, false);
   if (!ready[kind]) {
     made[kind] = Make(kind);
@@ -106,9 +115,7 @@ const Snapshot& Get(Kind kind) {
   return made[kind];
 }
 
-ZebBitmapData BitmapOf(const Snapshot& s) {
-  return ZebBitmapData(s.pixels.data(), 4, s.mask.empty() ? nullptr : s.mask.data(), 1, kSide, kSide);
-}
+ZebBitmapData BitmapOf(const TestSnapshot& s) { return s.Bitmap(); }
 
 ExtractionParams ParamsFor(uint32 mood) {
   ExtractionParams p;
@@ -117,7 +124,7 @@ ExtractionParams ParamsFor(uint32 mood) {
   return p;
 }
 
-uint64_t PlainPass(const Snapshot& s) {
+uint64_t PlainPass(const TestSnapshot& s) {
   uint64_t sum = 0;
   const uint8* p = s.pixels.data();
   for (size_t i = 0; i < size_t{kSide} * kSide; ++i) sum += p[i * 4 + 1] + p[i * 4 + 2] + p[i * 4 + 3];
@@ -132,8 +139,21 @@ void RunDriver(tintoro::ThemeExtractor& extractor, ZebBitmapData& bitmap) {
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_PlainPass(benchmark::State& state) {
-  const Snapshot& s = Get(static_cast<Kind>(state.range(0)));
+  const TestSnapshot& s = Get(static_cast<Kind>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(PlainPass(s));
+  state.SetLabel(kKindNames[state.range(0)]);
+}
+
+// The same workload through the plain reading of the extraction; once per
+// kind (seconds each).
+void BM_PlainReading(benchmark::State& state) {
+  ZebBitmapData bitmap = BitmapOf(Get(static_cast<Kind>(state.range(0))));
+  for (auto _ : state) {
+    tintoro::plain::PlainExtractor extractor;
+    extractor.Extract(&bitmap, ParamsFor(kMoods[0]), 5);
+    for (int m = 1; m < 5; ++m) extractor.Reextract(ParamsFor(kMoods[m]), 5);
+    benchmark::DoNotOptimize(extractor.GetSamplePoints().data());
+  }
   state.SetLabel(kKindNames[state.range(0)]);
 }
 
@@ -141,7 +161,7 @@ void BM_PlainPass(benchmark::State& state) {
 // both measured in this run.
 void BM_Whole(benchmark::State& state) {
   const Kind kind = static_cast<Kind>(state.range(0));
-  const Snapshot& s = Get(kind);
+  const TestSnapshot& s = Get(kind);
   ZebBitmapData bitmap = BitmapOf(s);
   tintoro::ThemeBins::Get();  // built once per process, outside the timing
   double whole = 0, plain = 0;
@@ -169,7 +189,7 @@ void BM_Histogram(benchmark::State& state) {
   std::vector<double> raw(tintoro::kThemeBinCount);
   for (auto _ : state) {
     tintoro::SnapshotBoxes boxes;
-    tintoro::BuildThemeHistogram(bitmap, raw.data(), &boxes);
+    tintoro::BuildThemeHistogram(bitmap, kPath, raw.data(), &boxes);
     benchmark::DoNotOptimize(boxes.runs.data());
   }
   state.SetLabel(kKindNames[state.range(0)]);
@@ -186,16 +206,16 @@ struct MoodInputs {
 
 MoodInputs Prepare(ZebBitmapData& bitmap) {
   MoodInputs in;
-  tintoro::BuildThemeHistogram(bitmap, in.raw.data(), &in.boxes);
+  tintoro::BuildThemeHistogram(bitmap, kPath, in.raw.data(), &in.boxes);
   for (uint32 mood : kMoods) {
     const ExtractionParams p = ParamsFor(mood);
     std::vector<double> w(tintoro::kThemeBinCount);
     uint32 count = 5;
-    if (tintoro::WeightThemeHistogram(in.raw.data(), p.chromaWeight, p.brightnessWeight, w.data()) < count) {
-      count = std::min(count, tintoro::WeightThemeHistogram(in.raw.data(), 0, 0, w.data()));
+    if (tintoro::WeightThemeHistogram(in.raw.data(), p.chromaWeight, p.brightnessWeight, kPath, w.data()) < count) {
+      count = std::min(count, tintoro::WeightThemeHistogram(in.raw.data(), 0, 0, kPath, w.data()));
     }
     std::vector<tintoro::ChosenColor> chosen;
-    tintoro::SelectThemeColors(w.data(), p, count, chosen);
+    tintoro::SelectThemeColors(w.data(), p, count, kPath, chosen);
     std::vector<std::array<int32, 3>> t;
     for (const auto& c : chosen) t.push_back(tintoro::ThemeBins::Get().Candidate(c.bin).target);
     in.weighted.push_back(w);
@@ -212,7 +232,8 @@ void BM_Weighting(benchmark::State& state) {
   for (auto _ : state) {
     for (uint32 mood : kMoods) {
       const ExtractionParams p = ParamsFor(mood);
-      benchmark::DoNotOptimize(tintoro::WeightThemeHistogram(in.raw.data(), p.chromaWeight, p.brightnessWeight, w.data()));
+      benchmark::DoNotOptimize(
+          tintoro::WeightThemeHistogram(in.raw.data(), p.chromaWeight, p.brightnessWeight, kPath, w.data()));
     }
   }
   state.SetLabel(kKindNames[state.range(0)]);
@@ -223,7 +244,9 @@ void BM_Selection(benchmark::State& state) {
   const MoodInputs in = Prepare(bitmap);
   std::vector<tintoro::ChosenColor> chosen;
   for (auto _ : state) {
-    for (int m = 0; m < 5; ++m) tintoro::SelectThemeColors(in.weighted[m].data(), ParamsFor(kMoods[m]), in.counts[m], chosen);
+    for (int m = 0; m < 5; ++m) {
+      tintoro::SelectThemeColors(in.weighted[m].data(), ParamsFor(kMoods[m]), in.counts[m], kPath, chosen);
+    }
   }
   state.SetLabel(kKindNames[state.range(0)]);
 }
@@ -232,10 +255,11 @@ void BM_NearestPixel(benchmark::State& state) {
   ZebBitmapData bitmap = BitmapOf(Get(static_cast<Kind>(state.range(0))));
   const MoodInputs in = Prepare(bitmap);
   std::vector<tintoro::SamplePoint> points;
+  tintoro::NearestPixelSearch search(kPath);
   for (auto _ : state) {
     // Extract's search takes the boxes its histogram pass made; the
     // Reextracts read their own.
-    for (int m = 0; m < 5; ++m) tintoro::FindNearestPixels(bitmap, in.targets[m], points, m == 0 ? &in.boxes : nullptr);
+    for (int m = 0; m < 5; ++m) search.Find(bitmap, in.targets[m], points, m == 0 ? &in.boxes : nullptr);
   }
   state.SetLabel(kKindNames[state.range(0)]);
 }
@@ -252,6 +276,7 @@ void BM_BinTablesOnce(benchmark::State& state) {
 #define KINDS DenseRange(0, kKinds - 1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_BinTablesOnce)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->KINDS;
+BENCHMARK(BM_PlainReading)->DenseRange(0, kKinds - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Whole)->KINDS->UseManualTime();
 BENCHMARK(BM_Histogram)->KINDS;
 BENCHMARK(BM_Weighting)->KINDS;

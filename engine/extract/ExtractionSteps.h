@@ -1,5 +1,7 @@
 // The extractor's steps, each a function of its inputs, so that the
-// extractor, its benchmark and its tests drive the same code.
+// extractor, its benchmark and its tests drive the same code (the last one,
+// NearestPixelSearch, keeps buffers of its own). Each takes the code path
+// whose kernels it runs; one the processor cannot run counts as kPortable.
 #pragma once
 
 #include <array>
@@ -8,6 +10,7 @@
 
 #include "engine/extract/BitmapData.h"
 #include "engine/extract/BlockBoxes.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionParams.h"
 
 namespace tintoro {
@@ -37,25 +40,18 @@ struct SnapshotBoxes {
 // With boxes, also makes the boxes of a snapshot (one read from its bytes,
 // of at most kMostKeptBoxRuns runs) where those of its first rows are
 // narrow enough to rule much out; else leaves boxes empty.
-void BuildThemeHistogram(const BitmapData& bitmap, double* raw, SnapshotBoxes* boxes = nullptr);
+void BuildThemeHistogram(const BitmapData& bitmap, CodePath path, double* raw, SnapshotBoxes* boxes = nullptr);
 
 // Weights raw by the mood's (chromaWeight, brightnessWeight) into weighted
 // and returns how many bins are left non-zero after normalisation (0 when
 // the heaviest weight is 0.01 or less, and then the weights stay as they are).
-uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brightnessWeight, double* weighted);
+uint32 WeightThemeHistogram(const double* raw, double chromaWeight, double brightnessWeight, CodePath path,
+                            double* weighted);
 
 // Greedy choice of count colours from the non-zero bins of weighted, then
 // sorted by hue, saturation and brightness, each descending (ties keep the
 // order of choice).
-void SelectThemeColors(const double* weighted, const ExtractionParams& params, uint32 count,
+void SelectThemeColors(const double* weighted, const ExtractionParams& params, uint32 count, CodePath path,
                        std::vector<ChosenColor>& chosen);
-
-// For each target colour (red, green, blue from 0 to 255), the first pixel in
-// row order at squared distance 12 or less, else the first closest one;
-// (0, 0) when the bitmap has no usable pixel. The bitmap is read once for
-// all targets. boxes, where given and not empty, are those the histogram
-// pass made of the same pixels.
-void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
-                       std::vector<SamplePoint>& points, const SnapshotBoxes* boxes = nullptr);
 
 }  // namespace tintoro

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionSteps.h"
-#include "engine/extract/PixelRun.h"
-#include "engine/extract/PlainWeighting.h"
 #include "engine/extract/ThemeBins.h"
+#include "engine/extract/testing/PlainExtraction.h"
 
 namespace tintoro {
 namespace {
@@ -27,16 +27,13 @@ void ExpectSameBits(const std::vector<double>& got, const std::vector<double>& w
 
 void ExpectMatchesPlainReading(const std::vector<double>& raw, double a, double b, const std::string& what) {
   std::vector<double> want;
-  const uint32 wantCount = plain::Weighting(raw, a, b, ThemeBins::Get().WeightingChroma(), want);
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
-    const std::string label = what + (vector ? " (vector)" : " (portable)");
+  const uint32 wantCount = plain::Weighting(raw, a, b, want);
+  for (CodePath path : AvailableCodePaths()) {
+    const std::string label = what + " (" + CodePathName(path) + ")";
     std::vector<double> got(kThemeBinCount, 7.0);
-    EXPECT_EQ(WeightThemeHistogram(raw.data(), a, b, got.data()), wantCount) << label;
+    EXPECT_EQ(WeightThemeHistogram(raw.data(), a, b, path, got.data()), wantCount) << label;
     ExpectSameBits(got, want, label);
   }
-  SetExtractorVectorCode(saved);
 }
 
 // The moods' weights, no preference, and weights of no mood.
@@ -97,7 +94,7 @@ TEST(MoodWeightingTest, HeaviestAtTheBorder) {
     std::vector<double> raw(kThemeBinCount, 0.0);
     raw[0] = c.n;
     std::vector<double> got(kThemeBinCount);
-    EXPECT_EQ(WeightThemeHistogram(raw.data(), 0.5, 0, got.data()), c.nonZero) << c.n;
+    EXPECT_EQ(WeightThemeHistogram(raw.data(), 0.5, 0, FastestCodePath(), got.data()), c.nonZero) << c.n;
     EXPECT_EQ(got[0], c.nonZero == 1 ? 1.0 : c.n * 0.001) << c.n;
     ExpectMatchesPlainReading(raw, 0.5, 0, "n " + std::to_string(c.n));
   }

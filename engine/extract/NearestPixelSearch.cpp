@@ -1,108 +1,31 @@
-#include <immintrin.h>
+#include "engine/extract/NearestPixelSearch.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
 
-#include "engine/extract/BlockBoxes.h"
-#include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/NearestPixelSearchKernels.h"
 #include "engine/extract/PixelRun.h"
 #include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
 namespace {
 
+using namespace kernels;
+
 constexpr int32 kNone = std::numeric_limits<int32>::max();
 constexpr int32 kCloseEnough = 12;
-// Run minima are computed in 16 bits: distances saturate at kSaturated, and
-// kEmpty says that the run has no usable pixel.
-constexpr int32 kSaturated = 0xFFFE;
-constexpr int32 kEmpty = 0xFFFF;
 // Pixels per pass step: one set of block boxes.
 constexpr uint32 kRun = BlockBoxes::kRunPixels;
-
-int32 SquaredDistance(const PixelRun& run, uint32 i, const std::array<int32, 3>& t) {
-  const int32 dr = run.red[i] - t[0];
-  const int32 dg = run.green[i] - t[1];
-  const int32 db = run.blue[i] - t[2];
-  return dr * dr + dg * dg + db * db;
-}
-
-// min(least squared distance of a usable pixel, kSaturated), or kEmpty.
-int32 RunMinimumPortable(const PixelRun& run, uint32 begin, uint32 end, const std::array<int32, 3>& t) {
-  int32 least = kEmpty;
-  for (uint32 i = begin; i < end; ++i) {
-    const int32 d = run.unusable[i] != 0 ? kEmpty : std::min(SquaredDistance(run, i, t), kSaturated);
-    least = std::min(least, d);
-  }
-  return least;
-}
-
-__attribute__((target("avx2"))) inline __m256i Widen(const uint8* p) {
-  return _mm256_cvtepu8_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
-__attribute__((target("avx2"))) inline __m256i Load32(const uint8* p) {
-  return _mm256_load_si256(reinterpret_cast<const __m256i*>(p));
-}
-
-// |a - b| per byte.
-__attribute__((target("avx2"))) inline __m256i ByteDistance(__m256i a, __m256i b) {
-  return _mm256_or_si256(_mm256_subs_epu8(a, b), _mm256_subs_epu8(b, a));
-}
-
-__attribute__((target("avx2"))) int32 RunMinimumAvx2(const PixelRun& run, uint32 begin, uint32 end,
-                                                     const std::array<int32, 3>& t) {
-  const __m256i tr = _mm256_set1_epi16(static_cast<int16>(t[0]));
-  const __m256i tg = _mm256_set1_epi16(static_cast<int16>(t[1]));
-  const __m256i tb = _mm256_set1_epi16(static_cast<int16>(t[2]));
-  const __m256i saturated = _mm256_set1_epi16(static_cast<int16>(kSaturated));
-  __m256i least = _mm256_set1_epi16(-1);
-  for (uint32 i = begin; i < end; i += 16) {
-    // Each difference is within +-255, so its square fits 16 unsigned bits.
-    const __m256i dr = _mm256_sub_epi16(Widen(run.red + i), tr);
-    const __m256i dg = _mm256_sub_epi16(Widen(run.green + i), tg);
-    const __m256i db = _mm256_sub_epi16(Widen(run.blue + i), tb);
-    __m256i d = _mm256_adds_epu16(_mm256_mullo_epi16(dr, dr), _mm256_mullo_epi16(dg, dg));
-    d = _mm256_min_epu16(_mm256_adds_epu16(d, _mm256_mullo_epi16(db, db)), saturated);
-    const __m256i unusable = _mm256_cvtepi8_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(run.unusable + i)));
-    least = _mm256_min_epu16(least, _mm256_or_si256(d, unusable));
-  }
-  const __m128i half = _mm_min_epu16(_mm256_castsi256_si128(least), _mm256_extracti128_si256(least, 1));
-  return _mm_cvtsi128_si32(_mm_minpos_epu16(half)) & 0xFFFF;
-}
-
-// One bit per 32-pixel block of the run: set where some usable pixel has
-// every channel within limit of the target. A cheap test in bytes before
-// the exact distances.
-__attribute__((target("avx2"))) uint32 BlocksWithinAvx2(const PixelRun& run, const std::array<int32, 3>& t,
-                                                       int32 limit) {
-  const __m256i tr = _mm256_set1_epi8(static_cast<char>(t[0]));
-  const __m256i tg = _mm256_set1_epi8(static_cast<char>(t[1]));
-  const __m256i tb = _mm256_set1_epi8(static_cast<char>(t[2]));
-  const __m256i lim = _mm256_set1_epi8(static_cast<char>(limit));
-  uint32 blocks = 0;
-  for (uint32 i = 0; i < run.padded; i += 32) {
-    __m256i m = _mm256_max_epu8(ByteDistance(Load32(run.red + i), tr), ByteDistance(Load32(run.green + i), tg));
-    m = _mm256_max_epu8(m, ByteDistance(Load32(run.blue + i), tb));
-    m = _mm256_or_si256(m, Load32(run.unusable + i));
-    const bool any = _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(m, lim), lim)) != 0;
-    blocks |= uint32{any} << (i / 32);
-  }
-  return blocks;
-}
+// The most blocks whose buffers are kept from call to call, those of 8M
+// pixels: about 2.5 MB.
+constexpr size_t kKeptBlocks = (size_t{8} << 20) / BlockBoxes::kBlock;
 
 // Whether a pixel inside the box can be closer to t than best.
 bool BoxMayImprove(const PixelRun& run, const std::array<int32, 3>& t, int32 best) {
-  int32 d = 0;
-  for (int c = 0; c < 3; ++c) {
-    const int32 gap = t[c] < run.low[c] ? run.low[c] - t[c] : t[c] > run.high[c] ? t[c] - run.high[c] : 0;
-    d += gap * gap;
-  }
-  return d < best;
+  return SquaredBoxGap(run.low, run.high, t) < best;
 }
 
 // The largest channel difference a pixel closer than best can have.
@@ -202,11 +125,12 @@ class BlockBoxTrials {
 // not done; each search ends at its first pixel close enough.
 class RowScan {
  public:
-  RowScan(const BitmapData& bitmap, const PixelRunReader& reader, bool vector, const BlockBoxes* made)
+  RowScan(const BitmapData& bitmap, const PixelRunReader& reader, CodePath path, const BlockBoxes* made)
       : reader_(reader),
         width_(static_cast<uint32>(bitmap.GetWidth())),
         runsPerRow_(static_cast<uint32>(BoxRunsOf(width_, 1))),
-        vector_(vector),
+        path_(path),
+        vector_(path == CodePath::kAvx2),
         made_(made),
         trials_(reader, width_),
         repeats_(reader, width_) {}
@@ -237,11 +161,11 @@ class RowScan {
       if (made_ != nullptr) {
         boxes = &made_[size_t{y} * runsPerRow_ + x / kRun];
       } else {
-        ReadSnapshotBoxes(*reader_.Snapshot(), x, y, count, vector_, boxes_);
+        ReadSnapshotBoxes(*reader_.Snapshot(), x, y, count, path_, boxes_);
       }
       hopeful = 0;
       for (Search& s : searches) {
-        s.hopeful = s.done ? 0 : BoxesMayImprove(*boxes, s.target, s.best, vector_);
+        s.hopeful = s.done ? 0 : BoxesMayImprove(*boxes, s.target, s.best, path_);
         hopeful |= s.hopeful;
       }
       if (seen) trials_.Note(x, all, hopeful);
@@ -280,6 +204,7 @@ class RowScan {
 
   const PixelRunReader& reader_;
   const uint32 width_, runsPerRow_;
+  const CodePath path_;
   const bool vector_;
   const BlockBoxes* const made_;  // boxes of every run, or nil
   BlockBoxTrials trials_;
@@ -292,32 +217,13 @@ class RowScan {
 // searches of noisy pictures end there.
 constexpr uint32 kFirstRows = 64;
 
-// Bit i set where lo <= bounds[i] < hi (lo < hi <= kNoBound), for 32 bounds.
-uint32 BoundsWithinPortable(const uint16* bounds, uint32 lo, uint32 hi) {
-  uint32 bits = 0;
-  for (uint32 i = 0; i < 32; ++i) bits |= uint32{bounds[i] >= lo && bounds[i] < hi} << i;
-  return bits;
-}
-
-__attribute__((target("avx2"))) uint32 BoundsWithinAvx2(const uint16* bounds, uint32 lo, uint32 hi) {
-  // bound - lo < hi - lo, unsigned, where hi > lo.
-  const __m256i low = _mm256_set1_epi16(static_cast<int16>(lo));
-  const __m256i last = _mm256_set1_epi16(static_cast<int16>(hi - lo - 1));
-  __m256i in[2];
-  for (int h = 0; h < 2; ++h) {
-    const __m256i d = _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bounds + 16 * h)), low);
-    in[h] = _mm256_cmpeq_epi16(_mm256_min_epu16(d, last), d);
-  }
-  const __m256i bits = _mm256_permute4x64_epi64(_mm256_packs_epi16(in[0], in[1]), 0xD8);
-  return static_cast<uint32>(_mm256_movemask_epi8(bits));
-}
 
 // The search by bounds over the rows first, first + step, ... of a
 // snapshot: the boxes of all their blocks are read once for all searches,
-// or taken from those the histogram pass made (into buffers kept per thread,
-// so one object at a time; those of snapshots beyond 8M pixels are freed
-// afterwards, so that a large picture leaves no large buffers behind). The answer is the first pixel in row
-// order at squared distance at most max(least, 12), where least is the least
+// or taken from those the histogram pass made (into the buffers of the
+// NearestPixelSearch, which keeps them from call to call; those of snapshots
+// beyond 8M pixels are freed afterwards, so that a large picture leaves no
+// large buffers behind). The answer is the first pixel in row order at squared distance at most max(least, 12), where least is the least
 // distance of all: blocks are decoded in tiers of growing bound until the
 // tiers cover every bound below the best seen, which gives least (or shows
 // that it is 12 or less); then the blocks whose bound is within the
@@ -328,30 +234,21 @@ class BoundSearch {
  public:
   // made: the boxes of every run of the bitmap, or nil to read them.
   BoundSearch(const ZebBitmapData& snapshot, const BlockBoxes* made, const PixelRunReader& reader, uint32 width,
-              uint32 first, uint32 height, uint32 step, bool vector)
+              uint32 first, uint32 height, uint32 step, CodePath path, BoundSearchBuffers& buffers)
       : reader_(reader),
         width_(width),
         first_(first),
         step_(step),
         runsPerRow_(static_cast<uint32>(BoxRunsOf(width, 1))),
-        vector_(vector),
+        path_(path),
+        vector_(path == CodePath::kAvx2),
         runs_(size_t{(height - first + step - 1) / step} * runsPerRow_),
-        own_(step == 1 ? allBoxes_ : sampleBoxes_) {
-    runBoxes_.resize(runs_);
-    if (made != nullptr && step == 1) {
-      boxes_ = made + size_t{first} * runsPerRow_;
-    } else {
-      own_.resize(runs_);
-      for (uint32 y = first, k = 0; y < height; y += step, k += runsPerRow_) {
-        if (made != nullptr) {
-          std::copy_n(made + size_t{y} * runsPerRow_, runsPerRow_, &own_[k]);
-        } else {
-          ReadRowBoxes(snapshot, y, vector, &own_[k]);
-        }
-      }
-      boxes_ = own_.data();
-    }
-    for (size_t k = 0; k < runs_; ++k) runBoxes_[k] = BoxOfRun(boxes_[k], vector);
+        own_(step == 1 ? buffers.allBoxes : buffers.sampleBoxes),
+        runBoxes_(buffers.runBoxes),
+        bounds_(buffers.bounds),
+        live_(buffers.live) {
+    boxes_ = made != nullptr && step == 1 ? made + size_t{first} * runsPerRow_ : GatherBoxes(snapshot, made, height);
+    BoxEveryRun();
   }
 
   ~BoundSearch() {
@@ -417,22 +314,36 @@ class BoundSearch {
  private:
   static uint32 Cap(int32 best) { return static_cast<uint32>(std::min(best, int32{kNoBound})); }
 
+  // The boxes of the rows searched, copied from made or read, into own_.
+  const BlockBoxes* GatherBoxes(const ZebBitmapData& snapshot, const BlockBoxes* made, uint32 height) {
+    own_.resize(runs_);
+    for (uint32 y = first_, k = 0; y < height; y += step_, k += runsPerRow_) {
+      if (made != nullptr) {
+        std::copy_n(made + size_t{y} * runsPerRow_, runsPerRow_, &own_[k]);
+      } else {
+        ReadRowBoxes(snapshot, y, path_, &own_[k]);
+      }
+    }
+    return own_.data();
+  }
+
+  // The box of each run, over its blocks.
+  void BoxEveryRun() {
+    runBoxes_.resize(runs_);
+    for (size_t k = 0; k < runs_; ++k) runBoxes_[k] = BoxOfRun(boxes_[k], path_);
+  }
+
   // The bounds of every block against t, and the runs that have a block
   // bound below cap (the others hold no pixel that matters).
   void Bound(const std::array<int32, 3>& t, uint32 cap) {
     bounds_.resize(Blocks());
     live_.clear();
     for (uint32 k = 0; k < runs_; ++k) {
-      const RunBox& run = runBoxes_[k];
-      int32 d = 0;
-      for (int c = 0; c < 3; ++c) {
-        const int32 gap = std::max({run.low[c] - t[c], t[c] - run.high[c], 0});
-        d += gap * gap;
-      }
+      const int32 d = SquaredBoxGap(runBoxes_[k].low, runBoxes_[k].high, t);
       // Every block's bound is at least the run's.
       if (static_cast<uint32>(std::min(d, int32{kSaturatedBound})) >= cap) continue;
       uint16* bounds = &bounds_[size_t{k} * BlockBoxes::kBlocks];
-      BoxBounds(boxes_[k], t, vector_, bounds);
+      BoxBounds(boxes_[k], t, path_, bounds);
       if (Within(bounds, 0, cap) != 0) live_.push_back(k);
     }
   }
@@ -475,28 +386,19 @@ class BoundSearch {
     return exact;
   }
 
-  // 8M pixels: about 2.5 MB of buffers.
-  static constexpr size_t kKeptBlocks = (size_t{8} << 20) / BlockBoxes::kBlock;
-
-  static thread_local std::vector<BlockBoxes> allBoxes_, sampleBoxes_;
-  static thread_local std::vector<RunBox> runBoxes_;
-  static thread_local std::vector<uint16> bounds_;
-  static thread_local std::vector<uint32> live_;
-
   const PixelRunReader& reader_;
   const uint32 width_, first_, step_, runsPerRow_;
+  const CodePath path_;
   const bool vector_;
   const size_t runs_;
   std::vector<BlockBoxes>& own_;  // the boxes where not made
-  const BlockBoxes* boxes_;       // of runs_ runs, row by row
+  std::vector<RunBox>& runBoxes_;
+  std::vector<uint16>& bounds_;
+  std::vector<uint32>& live_;
+  const BlockBoxes* boxes_;  // of runs_ runs, row by row
   PixelRun run_;
   uint32 x_ = 0, y_ = 0;
 };
-
-thread_local std::vector<BlockBoxes> BoundSearch::allBoxes_, BoundSearch::sampleBoxes_;
-thread_local std::vector<uint16> BoundSearch::bounds_;
-thread_local std::vector<RunBox> BoundSearch::runBoxes_;
-thread_local std::vector<uint32> BoundSearch::live_;
 
 // Rows between the rows of the sample that tells whether the search by
 // bounds pays, and the share of the sample's blocks it may decode.
@@ -505,70 +407,101 @@ constexpr size_t kSampleShare = 16;
 // The share of all blocks the search by bounds decodes before it gives up.
 constexpr size_t kShare = 16;
 
-}  // namespace
-
-void FindNearestPixels(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
-                       std::vector<SamplePoint>& points, const SnapshotBoxes* boxes) {
-  // Equal targets have equal answers: search each distinct one once.
+// Equal targets have equal answers: one search for each distinct target;
+// searchOf[i] is the one of targets[i].
+std::vector<Search> DistinctSearches(const std::vector<std::array<int32, 3>>& targets,
+                                     std::vector<std::size_t>& searchOf) {
   std::vector<Search> searches;
-  std::vector<std::size_t> searchOf(targets.size());
+  searchOf.resize(targets.size());
   for (std::size_t i = 0; i < targets.size(); ++i) {
     std::size_t s = 0;
     while (s < searches.size() && searches[s].target != targets[i]) ++s;
     if (s == searches.size()) searches.push_back(Search{targets[i]});
     searchOf[i] = s;
   }
+  return searches;
+}
 
-  const bool vector = ExtractorVectorCode();
-  const PixelRunReader reader(bitmap);
-  const uint32 width = static_cast<uint32>(bitmap.GetWidth());
-  const uint32 height = static_cast<uint32>(bitmap.GetHeight());
-  const ZebBitmapData* const snapshot = reader.Snapshot();
-  const BlockBoxes* made = nullptr;
-  if (snapshot != nullptr && boxes != nullptr &&
-      boxes->runs.size() == BoxRunsOf(width, height)) {
-    made = boxes->runs.data();
-  }
-  RowScan scan(bitmap, reader, vector, made);
-  // The first rows are counted from where every open search has a best (a
-  // mask may hide the top of the picture).
+// The rows searched in row order first: until every open search has a best
+// (a mask may hide the top of the picture), then kFirstRows more; every row
+// of a bitmap that is no snapshot. Returns the first row left.
+uint32 SearchFirstRows(RowScan& scan, bool snapshot, uint32 height, std::vector<Search>& searches) {
   uint32 seen = 0;
   while (seen < height && !EveryOpenHasBest(searches)) {
     scan.Rows(seen, seen + 1, searches);
     ++seen;
   }
-  const uint32 first =
-      snapshot != nullptr ? static_cast<uint32>(std::min<uint64>(height, uint64{seen} + kFirstRows)) : height;
+  const uint32 first = snapshot ? static_cast<uint32>(std::min<uint64>(height, uint64{seen} + kFirstRows)) : height;
   scan.Rows(seen, first, searches);
-  // The bounds pay where the boxes of the first rows ruled out enough at
-  // some x (not in noise, translucent pictures), and where a sample of the
-  // rest shows that they rule out nearly every block and that the best
-  // falls below the first rows: where it does not, the scan's boxes rule
-  // out nearly every block (flat areas), so such searches only join others
-  // that read the boxes of the rest. The sample's least distance bounds the
-  // least of all. Pictures with more runs than boxes are kept for are left
-  // to the scan.
-  if (first < height && BoxRunsOf(width, height - first) <= kMostKeptBoxRuns && scan.BoxesPay() &&
-      std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; })) {
-    std::vector<std::pair<Search*, int32>> bounded;
-    bool falls = false;
-    {
-      BoundSearch sample(*snapshot, made, reader, width, first, height, kSampleStep, vector);
-      int32 least;
-      for (Search& s : searches) {
-        if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) {
-          bounded.push_back({&s, least});
-          falls = falls || least < s.best;
-        }
+  return first;
+}
+
+// Whether the search by bounds may pay for the rows first .. height - 1:
+// where the boxes of the first rows ruled out enough at some x (not in
+// noise, translucent pictures) and the picture has no more runs below them
+// than boxes are kept for.
+bool BoundsMayPay(const RowScan& scan, uint32 width, uint32 first, uint32 height,
+                  const std::vector<Search>& searches) {
+  return first < height && BoxRunsOf(width, height - first) <= kMostKeptBoxRuns && scan.BoxesPay() &&
+         std::any_of(searches.begin(), searches.end(), [](const Search& s) { return !s.done; });
+}
+
+// The search by bounds over rows first .. height - 1 for the open searches,
+// where a sample of those rows shows that the bounds rule out nearly every
+// block and that the best falls below the first rows: where it does not,
+// the scan's boxes rule out nearly every block (flat areas), so such
+// searches only join others that read the boxes of the rest. The sample's
+// least distance bounds the least of all. Searches it does not answer are
+// left to the scan.
+void SearchByBounds(const ZebBitmapData& snapshot, const BlockBoxes* made, const PixelRunReader& reader,
+                    uint32 width, uint32 first, uint32 height, CodePath path, BoundSearchBuffers& buffers,
+                    std::vector<Search>& searches) {
+  std::vector<std::pair<Search*, int32>> bounded;
+  bool falls = false;
+  {
+    BoundSearch sample(snapshot, made, reader, width, first, height, kSampleStep, path, buffers);
+    int32 least;
+    for (Search& s : searches) {
+      if (!s.done && sample.Least(s, sample.Blocks() / kSampleShare, kNone - 1, least)) {
+        bounded.push_back({&s, least});
+        falls = falls || least < s.best;
       }
     }
-    if (falls) {
-      BoundSearch bounds(*snapshot, made, reader, width, first, height, 1, vector);
-      int32 least;
-      for (const auto& [s, above] : bounded) {
-        if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);
-      }
-    }
+  }
+  if (!falls) return;
+  BoundSearch bounds(snapshot, made, reader, width, first, height, 1, path, buffers);
+  int32 least;
+  for (const auto& [s, above] : bounded) {
+    if (bounds.Least(*s, bounds.Blocks() / kShare, above, least)) bounds.Answer(*s, least);
+  }
+}
+
+}  // namespace
+
+NearestPixelSearch::NearestPixelSearch(CodePath path) : path_(SupportedCodePath(path)) {}
+
+void NearestPixelSearch::KeepBoxStorage(std::vector<BlockBoxes>&& storage) {
+  if (storage.capacity() * BlockBoxes::kBlocks > kKeptBlocks || storage.capacity() <= buffers_.allBoxes.capacity()) {
+    return;
+  }
+  buffers_.allBoxes = std::move(storage);
+}
+
+void NearestPixelSearch::Find(const BitmapData& bitmap, const std::vector<std::array<int32, 3>>& targets,
+                              std::vector<SamplePoint>& points, const SnapshotBoxes* boxes) {
+  std::vector<std::size_t> searchOf;
+  std::vector<Search> searches = DistinctSearches(targets, searchOf);
+  const PixelRunReader reader(bitmap, path_);
+  const uint32 width = static_cast<uint32>(bitmap.GetWidth());
+  const uint32 height = static_cast<uint32>(bitmap.GetHeight());
+  const ZebBitmapData* const snapshot = reader.Snapshot();
+  const BlockBoxes* const made = snapshot != nullptr && boxes != nullptr && boxes->runs.size() == BoxRunsOf(width, height)
+                                     ? boxes->runs.data()
+                                     : nullptr;
+  RowScan scan(bitmap, reader, path_, made);
+  const uint32 first = SearchFirstRows(scan, snapshot != nullptr, height, searches);
+  if (BoundsMayPay(scan, width, first, height, searches)) {
+    SearchByBounds(*snapshot, made, reader, width, first, height, path_, buffers_, searches);
   }
   scan.Rows(first, height, searches);
   points.clear();

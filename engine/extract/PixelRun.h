@@ -5,12 +5,15 @@
 // GetPixel's alpha byte is 0 (transparent, masked) and 0 elsewhere. Columns
 // are padded with unusable pixels to a multiple of kLanes, so vector loops
 // need no tail. Snapshot bitmaps are decoded straight from their bytes; any
-// other bitmap through GetPixel.
+// other bitmap through GetPixel. A reader serves one thread; it does not own
+// the bitmap.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/extract/BitmapData.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
@@ -24,8 +27,8 @@ struct PixelRun {
   bool usable = false; // whether any pixel of the run is usable
   // Bounds of red, green and blue that hold every usable pixel of the run
   // (not always the tightest: unusable pixels may widen them).
-  uint8 low[3] = {0, 0, 0};
-  uint8 high[3] = {255, 255, 255};
+  std::array<uint8, 3> low = {0, 0, 0};
+  std::array<uint8, 3> high = {255, 255, 255};
   alignas(32) uint8 red[kSize];
   alignas(32) uint8 green[kSize];
   alignas(32) uint8 blue[kSize];
@@ -35,7 +38,8 @@ struct PixelRun {
 
 class PixelRunReader {
  public:
-  explicit PixelRunReader(const BitmapData& bitmap);
+  // path: the kernels that decode (one the processor can run).
+  PixelRunReader(const BitmapData& bitmap, CodePath path);
 
   // Decodes pixels (x .. x + count - 1, y), which lie inside the bitmap;
   // count is at most PixelRun::kSize.
@@ -57,6 +61,7 @@ class PixelRunReader {
 
   const BitmapData& bitmap_;
   const ZebBitmapData* zeb_;  // nil unless read from its bytes
+  const bool vector_;          // AVX2 kernels
   // Whether the last run read had translucent pixels: the next one is then
   // composited as it is split. A reader serves one thread.
   mutable bool lastTranslucent_ = false;
@@ -84,10 +89,5 @@ class RowRepeats {
   const PixelRunReader& reader_;
   std::vector<uint8> misses_;
 };
-
-// Whether the extractor's passes use AVX2 code; on by default where the
-// processor has it. Tests turn it off to check the portable code too.
-bool ExtractorVectorCode();
-void SetExtractorVectorCode(bool enabled);
 
 }  // namespace tintoro

@@ -23,12 +23,11 @@ TEST(PixelRunTest, ColumnsMatchGetPixel) {
       mask[size_t{y} * width + x] = (x + y) % 5 == 0 ? 0 : 1;
     }
   }
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
+  for (CodePath path : AvailableCodePaths()) {
+    const char* const vector = CodePathName(path);
     for (const uint8* m : {static_cast<const uint8*>(nullptr), static_cast<const uint8*>(mask.data())}) {
       ZebBitmapData bitmap(pixels.data(), 4, m, 1, width, height);
-      PixelRunReader reader(bitmap);
+      PixelRunReader reader(bitmap, path);
       PixelRun run;
       for (uint32 y = 0; y < height; ++y) {
         for (uint32 x = 0; x < width; x += PixelRun::kSize) {
@@ -56,7 +55,6 @@ TEST(PixelRunTest, ColumnsMatchGetPixel) {
       }
     }
   }
-  SetExtractorVectorCode(saved);
 }
 
 }  // namespace

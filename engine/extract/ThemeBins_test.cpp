@@ -6,7 +6,7 @@
 
 #include "engine/color/Color.h"
 #include "engine/extract/ExtractionSteps.h"
-#include "engine/extract/PixelRun.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ZebBitmapData.h"
 
 namespace tintoro {
@@ -40,14 +40,12 @@ TEST(ThemeBinsTest, EveryColourFallsInTheBinOfItsHSB) {
     p[3] = static_cast<uint8>(rgb);
   }
   ZebBitmapData bitmap(pixels.data(), 4, nullptr, 0, 4096, 4096);
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
+  for (CodePath path : AvailableCodePaths()) {
+    const char* const vector = CodePathName(path);
     std::vector<double> raw(kThemeBinCount, -1);
-    BuildThemeHistogram(bitmap, raw.data());
+    BuildThemeHistogram(bitmap, path, raw.data());
     EXPECT_EQ(raw, want) << "vector " << vector;
   }
-  SetExtractorVectorCode(saved);
 }
 
 TEST(ThemeBinsTest, BinIndexLayout) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "engine/extract/ThemeBins.h"
 
 namespace tintoro {
 
-ThemeExtractor::ThemeExtractor() : raw_(kThemeBinCount, 0.0), weighted_(kThemeBinCount, 0.0) {
+ThemeExtractor::ThemeExtractor(CodePath path)
+    : path_(SupportedCodePath(path)), raw_(kThemeBinCount, 0.0), weighted_(kThemeBinCount, 0.0), search_(path_) {
   ApplyMoodWeights(params_);
 }
 
@@ -30,8 +32,10 @@ void ThemeExtractor::Extract(BitmapData* bitmap, const ExtractionParams& params,
   // The boxes the histogram pass makes serve this call's pixel search only:
   // Reextract reads the pixels again.
   SnapshotBoxes boxes;
-  BuildThemeHistogram(*bitmap_, raw_.data(), &boxes);
+  BuildThemeHistogram(*bitmap_, path_, raw_.data(), &boxes);
   WeightSelectAndFinish(&boxes);
+  // Their storage serves the boxes the searches of the Reextracts read.
+  search_.KeepBoxStorage(std::move(boxes.runs));
 }
 
 void ThemeExtractor::Reextract(const ExtractionParams& params, uint32 count) {
@@ -45,12 +49,12 @@ void ThemeExtractor::Reextract(const ExtractionParams& params, uint32 count) {
 
 void ThemeExtractor::WeightSelectAndFinish(const SnapshotBoxes* boxes) {
   const uint32 nonZero =
-      WeightThemeHistogram(raw_.data(), params_.chromaWeight, params_.brightnessWeight, weighted_.data());
+      WeightThemeHistogram(raw_.data(), params_.chromaWeight, params_.brightnessWeight, path_, weighted_.data());
   if (nonZero < count_) {
     // Too few distinct colours for the mood: fall back to no preference.
-    count_ = std::min(count_, WeightThemeHistogram(raw_.data(), 0, 0, weighted_.data()));
+    count_ = std::min(count_, WeightThemeHistogram(raw_.data(), 0, 0, path_, weighted_.data()));
   }
-  SelectThemeColors(weighted_.data(), params_, count_, chosen_);
+  SelectThemeColors(weighted_.data(), params_, count_, path_, chosen_);
 
   const ThemeBins& bins = ThemeBins::Get();
   std::vector<std::array<int32, 3>> targets;
@@ -61,7 +65,7 @@ void ThemeExtractor::WeightSelectAndFinish(const SnapshotBoxes* boxes) {
     results_.push_back(color);
     targets.push_back(candidate.target);
   }
-  FindNearestPixels(*bitmap_, targets, samplePoints_, boxes);
+  search_.Find(*bitmap_, targets, samplePoints_, boxes);
 }
 
 }  // namespace tintoro

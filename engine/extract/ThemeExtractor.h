@@ -9,22 +9,27 @@
 // reads the bitmap's current pixels for the search.
 //
 // The bitmap is not owned and must stay alive until the last call that uses
-// it. Results and sample points describe the last call. Not thread-safe:
-// one extractor per thread (the host's main thread).
+// it. Results and sample points describe the last call. The extractor owns
+// its histograms and the buffers of its pixel search. Not thread-safe: one
+// extractor per thread (the host's main thread).
 #pragma once
 
 #include <vector>
 
 #include "engine/color/Color.h"
 #include "engine/extract/BitmapData.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionParams.h"
 #include "engine/extract/ExtractionSteps.h"
+#include "engine/extract/NearestPixelSearch.h"
 
 namespace tintoro {
 
 class ThemeExtractor {
  public:
-  ThemeExtractor();
+  // path: the kernels every step runs (kPortable where the processor lacks
+  // AVX2); the fastest by default.
+  explicit ThemeExtractor(CodePath path = FastestCodePath());
   ThemeExtractor(const ThemeExtractor&) = delete;
   ThemeExtractor& operator=(const ThemeExtractor&) = delete;
 
@@ -44,6 +49,7 @@ class ThemeExtractor {
   // boxes: those the histogram pass of this call made, or nil.
   void WeightSelectAndFinish(const SnapshotBoxes* boxes);
 
+  const CodePath path_;
   std::vector<Color> results_;
   std::vector<SamplePoint> samplePoints_;
   BitmapData* bitmap_ = nullptr;
@@ -52,6 +58,7 @@ class ThemeExtractor {
   std::vector<double> raw_;
   std::vector<double> weighted_;
   std::vector<ChosenColor> chosen_;
+  NearestPixelSearch search_;
 };
 
 }  // namespace tintoro

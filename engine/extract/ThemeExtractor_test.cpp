@@ -8,199 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/extract/PixelRun.h"
-#include "engine/extract/PlainWeighting.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ThemeBins.h"
 #include "engine/extract/ZebBitmapData.h"
+#include "engine/extract/testing/DriverRunHash.h"
+#include "engine/extract/testing/PlainExtraction.h"
+#include "engine/extract/testing/ReferenceDriverRunHashes.h"
+#include "engine/extract/testing/TestSnapshot.h"
 
 namespace tintoro {
 namespace {
 
-// ---------------------------------------------------------------------------
-// A plain reading of the extraction: one colour value for the histogram pass,
-// colour values for every candidate, full scans for the nearest pixels.
-
-struct Candidate {
-  Color color;
-  double weight;
-};
-
-class ReferenceExtractor {
- public:
-  ReferenceExtractor() : raw_(40960, 0), weighted_(40960, 0) {}
-
-  void Extract(BitmapData* bitmap, const ExtractionParams& params, uint32 count) {
-    bitmap_ = bitmap;
-    results_.clear();
-    points_.clear();
-    std::fill(raw_.begin(), raw_.end(), 0);
-    Color pixelColor(0);
-    for (uint64 y = 0; y < bitmap->GetHeight(); ++y) {
-      for (uint64 x = 0; x < bitmap->GetWidth(); ++x) {
-        const uint32 p = bitmap->GetPixel(static_cast<int32>(x), static_cast<int32>(y));
-        if ((p >> 24) == 0) continue;
-        pixelColor.SetARGB(p);
-        const ColorHSB& hsb = pixelColor.GetHSB();
-        const int h = static_cast<int>(hsb.hue() * 255 / 256 * 64);
-        const int s = static_cast<int>(hsb.saturation() * 255 / 256 * 64);
-        const int v = static_cast<int>(hsb.brightness() * 255 / 256 * 10);
-        raw_[(h * 64 + s) * 10 + v] += 1;
-      }
-    }
-    Finish(params, count);
-  }
-
-  void Reextract(const ExtractionParams& params, uint32 count) {
-    results_.clear();
-    points_.clear();
-    Finish(params, count);
-  }
-
-  std::vector<Color> results_;
-  std::vector<SamplePoint> points_;
-  std::vector<double> raw_;
-
- private:
-  uint32 Weight(double a, double b) { return plain::Weighting(raw_, a, b, Chroma().data(), weighted_); }
-
-  // chroma(4h, 4s, V) of every bin, from colour values of its own.
-  static const std::vector<double>& Chroma() {
-    static const std::vector<double> chroma = [] {
-      std::vector<double> values(40960);
-      for (int h = 0; h < 64; ++h) {
-        for (int s = 0; s < 64; ++s) {
-          for (int v = 0; v < 10; ++v) {
-            const double H = std::min(4 * h, 255), S = std::min(4 * s, 255);
-            const double V = std::trunc((v + 0.5) * 256 / 10);
-            Color c(0);
-            c.SetHSB(H / 256, S / 256, V / 256);
-            const double x = 2 * c.GetLab().a() - 1, y = 2 * c.GetLab().b() - 1;
-            values[(h * 64 + s) * 10 + v] = 255 * std::sqrt((x * x + y * y) / 2);
-          }
-        }
-      }
-      return values;
-    }();
-    return chroma;
-  }
-
-  double Distance(Color& c1, Color& c2, const ExtractionParams& p) {
-    const double L1 = 100 * c1.GetLab().lightness(), A1 = 255 * c1.GetLab().a(), B1 = 255 * c1.GetLab().b();
-    const double L2 = 100 * c2.GetLab().lightness(), A2 = 255 * c2.GetLab().a(), B2 = 255 * c2.GetLab().b();
-    const double dL = 2.55 * L1 - 2.55 * L2, dA = A1 - A2, dB = B1 - B2;
-    const double C1 = std::sqrt(A1 * A1 + B1 * B1), C2 = std::sqrt(A2 * A2 + B2 * B2);
-    const double dC2 = (C1 - C2) * (C1 - C2);
-    return std::sqrt(p.distanceLightnessFactor * (dL * dL) + p.distanceChromaFactor * dC2 +
-                     (dA * dA + dB * dB - dC2));
-  }
-
-  double Pair(Candidate& c, Candidate& k, const ExtractionParams& p) {
-    const double huge = 1.7976931348623156e305;
-    if (c.weight < 1e-10 || k.weight < 1e-10) return huge;
-    const double d = Distance(c.color, k.color, p);
-    if (d < p.minDistance) return (1 - d / p.minDistance) * huge;
-    return (1 / d - 1 / p.minDistance) * p.repulsionWeight;
-  }
-
-  void Finish(const ExtractionParams& params, uint32 count) {
-    if (Weight(params.chromaWeight, params.brightnessWeight) < count) count = std::min(count, Weight(0, 0));
-    std::vector<Candidate> candidates;
-    for (int h = 0; h < 64; ++h) {
-      for (int s = 0; s < 64; ++s) {
-        for (int v = 0; v < 10; ++v) {
-          const double w = weighted_[(h * 64 + s) * 10 + v];
-          if (w == 0) continue;
-          Color c(0);
-          c.SetHSBScaled(std::trunc(4 * h * 1.411), std::min(std::trunc((4 * s + 0.5) * 0.392), 100.0),
-                         std::trunc((v + 0.5) * 25.6 * 0.392));
-          candidates.push_back({c, w});
-        }
-      }
-    }
-    std::vector<Candidate> chosen;
-    for (uint32 round = 0; round < count && !candidates.empty(); ++round) {
-      std::size_t best = 0;
-      double bestCost = 0;
-      for (std::size_t i = 0; i < candidates.size(); ++i) {
-        double cost = 1 - candidates[i].weight;
-        for (Candidate& k : chosen) cost += Pair(candidates[i], k, params);
-        if (i == 0 || cost < bestCost) {
-          best = i;
-          bestCost = cost;
-        }
-      }
-      chosen.push_back(candidates[best]);
-    }
-    struct Keyed {
-      double hue, saturation, brightness;
-      std::size_t index;
-    };
-    std::vector<Keyed> keyed;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-      const ColorHSB& hsb = chosen[i].color.GetHSB();
-      keyed.push_back({hsb.hue() * 360, hsb.saturation() * 100, hsb.brightness() * 100, i});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      if (a.hue != b.hue) return a.hue > b.hue;
-      if (a.saturation != b.saturation) return a.saturation > b.saturation;
-      return a.brightness > b.brightness;
-    });
-    std::vector<Candidate> sorted;
-    for (const Keyed& k : keyed) sorted.push_back(chosen[k.index]);
-    chosen = sorted;
-    for (Candidate& c : chosen) {
-      results_.push_back(c.color);
-      points_.push_back(Nearest(c.color));
-    }
-  }
-
-  SamplePoint Nearest(Color& color) {
-    const int r = static_cast<int>(255 * color.GetRGB().red());
-    const int g = static_cast<int>(255 * color.GetRGB().green());
-    const int b = static_cast<int>(255 * color.GetRGB().blue());
-    SamplePoint best{0, 0};
-    long bestD = -1;
-    for (uint64 y = 0; y < bitmap_->GetHeight(); ++y) {
-      for (uint64 x = 0; x < bitmap_->GetWidth(); ++x) {
-        const uint32 p = bitmap_->GetPixel(static_cast<int32>(x), static_cast<int32>(y));
-        if ((p >> 24) == 0) continue;
-        const long dr = long((p >> 16) & 255) - r, dg = long((p >> 8) & 255) - g, db = long(p & 255) - b;
-        const long d = dr * dr + dg * dg + db * db;
-        if (bestD < 0 || d < bestD) {
-          bestD = d;
-          best = {static_cast<uint32>(x), static_cast<uint32>(y)};
-          if (bestD <= 12) return best;
-        }
-      }
-    }
-    return best;
-  }
-
-  BitmapData* bitmap_ = nullptr;
-  std::vector<double> weighted_;
-};
+using plain::PlainExtractor;
 
 // ---------------------------------------------------------------------------
 // Bitmaps.
 
-// Snapshot bytes (alpha, red, green, blue) and an optional mask.
-struct Snapshot {
-  uint32 width, height;
-  std::vector<uint8> bytes;
-  std::vector<uint8> mask;
-
-  Snapshot(uint32 w, uint32 h) : width(w), height(h), bytes(size_t{w} * h * 4, 0) {}
-  void Set(uint32 x, uint32 y, uint32 argb) {
-    uint8* p = &bytes[(size_t{y} * width + x) * 4];
-    p[0] = argb >> 24;
-    p[1] = argb >> 16;
-    p[2] = argb >> 8;
-    p[3] = argb;
-  }
-  ZebBitmapData Bitmap() const {
-    return ZebBitmapData(bytes.data(), 4, mask.empty() ? nullptr : mask.data(), 1, width, height);
-  }
-};
+// Snapshot bytes (alpha, red, green, blue) and an optional mask of one byte
+// per pixel.
+using Snapshot = TestSnapshot;
 
 // Any other pixel source, read through GetPixel only.
 class PackedBitmap : public BitmapData {
@@ -224,51 +50,52 @@ ExtractionParams ParamsFor(uint32 mood) {
   return params;
 }
 
-void ExpectSame(ThemeExtractor& fast, ReferenceExtractor& ref, const std::string& what) {
-  ASSERT_EQ(fast.GetResults().size(), ref.results_.size()) << what;
+void ExpectSame(const ThemeExtractor& fast, const std::vector<Color>& results, const std::vector<SamplePoint>& points,
+                const std::string& what) {
+  ASSERT_EQ(fast.GetResults().size(), results.size()) << what;
   ASSERT_EQ(fast.GetSamplePoints().size(), fast.GetResults().size()) << what;
-  for (std::size_t i = 0; i < ref.results_.size(); ++i) {
+  for (std::size_t i = 0; i < results.size(); ++i) {
     Color got = fast.GetResults()[i];
-    EXPECT_EQ(got.GetHSB().GetComponents(), ref.results_[i].GetHSB().GetComponents()) << what << " #" << i;
-    EXPECT_EQ(got.GetRGB().GetComponents(), ref.results_[i].GetRGB().GetComponents()) << what << " #" << i;
-    EXPECT_EQ(fast.GetSamplePoints()[i].x, ref.points_[i].x) << what << " #" << i;
-    EXPECT_EQ(fast.GetSamplePoints()[i].y, ref.points_[i].y) << what << " #" << i;
+    Color want = results[i];
+    EXPECT_EQ(got.GetHSB().GetComponents(), want.GetHSB().GetComponents()) << what << " #" << i;
+    EXPECT_EQ(got.GetRGB().GetComponents(), want.GetRGB().GetComponents()) << what << " #" << i;
+    EXPECT_EQ(fast.GetSamplePoints()[i].x, points[i].x) << what << " #" << i;
+    EXPECT_EQ(fast.GetSamplePoints()[i].y, points[i].y) << what << " #" << i;
   }
+}
+
+void ExpectSame(const ThemeExtractor& fast, const PlainExtractor& ref, const std::string& what) {
+  ExpectSame(fast, ref.GetResults(), ref.GetSamplePoints(), what);
 }
 
 // The driver's sequence on both, with the vector code and without.
 void ExpectAllMoodsSame(BitmapData& bitmap, uint32 count, const std::string& what) {
-  ReferenceExtractor ref;
+  PlainExtractor ref;
   std::vector<std::vector<Color>> results;
   std::vector<std::vector<SamplePoint>> points;
   ref.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
-  results.push_back(ref.results_);
-  points.push_back(ref.points_);
+  results.push_back(ref.GetResults());
+  points.push_back(ref.GetSamplePoints());
   for (int m = 1; m < 5; ++m) {
     ref.Reextract(ParamsFor(kMoodOrder[m]), count);
-    results.push_back(ref.results_);
-    points.push_back(ref.points_);
+    results.push_back(ref.GetResults());
+    points.push_back(ref.GetSamplePoints());
   }
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
-    const std::string label = what + (vector ? " (vector)" : " (portable)");
+  for (CodePath path : AvailableCodePaths()) {
+    const std::string label = what + " (" + CodePathName(path) + ")";
     std::vector<double> raw(kThemeBinCount, -1);
-    BuildThemeHistogram(bitmap, raw.data());
-    EXPECT_EQ(raw, ref.raw_) << label << " histogram";
-    ThemeExtractor fast;
+    BuildThemeHistogram(bitmap, path, raw.data());
+    EXPECT_EQ(raw, ref.GetRaw()) << label << " histogram";
+    ThemeExtractor fast(path);
     for (int m = 0; m < 5; ++m) {
       if (m == 0) {
         fast.Extract(&bitmap, ParamsFor(kMoodOrder[0]), count);
       } else {
         fast.Reextract(ParamsFor(kMoodOrder[m]), count);
       }
-      ref.results_ = results[m];
-      ref.points_ = points[m];
-      ExpectSame(fast, ref, label + " mood " + std::to_string(kMoodOrder[m]));
+      ExpectSame(fast, results[m], points[m], label + " mood " + std::to_string(kMoodOrder[m]));
     }
   }
-  SetExtractorVectorCode(saved);
 }
 
 uint32 Random(std::mt19937& rng, uint32 below) { return std::uniform_int_distribution<uint32>(0, below - 1)(rng); }
@@ -380,7 +207,7 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRows) {
         if (y < freshRows || y == 30) {
           snap.Set(x, y, palette[Random(rng, palette.size())]);
         } else {
-          std::copy_n(&snap.bytes[(size_t{y - 1} * w + x) * 4], 4, &snap.bytes[(size_t{y} * w + x) * 4]);
+          std::copy_n(&snap.pixels[(size_t{y - 1} * w + x) * 4], 4, &snap.pixels[(size_t{y} * w + x) * 4]);
           // Pixels hidden above show again here half of the time.
           const uint8 above = mask[(size_t{y - 1} * w + x) * stride];
           mask[(size_t{y} * w + x) * stride] = above == 0 && Random(rng, 2) == 0 ? 255 : above;
@@ -391,7 +218,7 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRows) {
           const uint32 x = Random(rng, w);
           switch (Random(rng, 3)) {
             case 0: snap.Set(x, y, 0xFF000000u | Random(rng, 0x1000000)); break;
-            case 1: snap.bytes[(size_t{y} * w + x) * 4] = static_cast<uint8>(Random(rng, 256)); break;
+            case 1: snap.pixels[(size_t{y} * w + x) * 4] = static_cast<uint8>(Random(rng, 256)); break;
             default:
               for (uint32 i = x; i < std::min(w, x + 40); ++i) mask[(size_t{y} * w + i) * stride] = 0;
               break;
@@ -403,7 +230,7 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRows) {
       ZebBitmapData bitmap = snap.Bitmap();
       ExpectAllMoodsSame(bitmap, 5, "repeated rows " + std::to_string(round));
     } else {
-      ZebBitmapData bitmap(snap.bytes.data(), 4, mask.data(), stride, w, h);
+      ZebBitmapData bitmap(snap.pixels.data(), 4, mask.data(), stride, w, h);
       ExpectAllMoodsSame(bitmap, 5, "repeated rows, masked " + std::to_string(round));
     }
     if (HasFailure()) return;
@@ -462,7 +289,7 @@ TEST(ThemeExtractorTest, MatchesPlainReadingOnRepeatedRowsThatStartBlack) {
     }
     ZebBitmapData plain = snap.Bitmap();
     ExpectAllMoodsSame(plain, 5, "black row starts, width " + std::to_string(w));
-    ZebBitmapData masked(snap.bytes.data(), 4, mask.data(), 1, w, h);
+    ZebBitmapData masked(snap.pixels.data(), 4, mask.data(), 1, w, h);
     ExpectAllMoodsSame(masked, 5, "black row starts, masked, width " + std::to_string(w));
   }
 }
@@ -538,10 +365,12 @@ TEST(ThemeExtractorTest, TooFewBinsForTheMoodFallsBackToNoPreference) {
   ZebBitmapData bitmap = snap.Bitmap();
 
   std::vector<double> raw(kThemeBinCount), weighted(kThemeBinCount);
-  BuildThemeHistogram(bitmap, raw.data());
+  const CodePath path = FastestCodePath();
+  BuildThemeHistogram(bitmap, path, raw.data());
   const ExtractionParams dark = ParamsFor(kExtractionMoodDark);
-  const uint32 moodBins = WeightThemeHistogram(raw.data(), dark.chromaWeight, dark.brightnessWeight, weighted.data());
-  const uint32 plainBins = WeightThemeHistogram(raw.data(), 0, 0, weighted.data());
+  const uint32 moodBins =
+      WeightThemeHistogram(raw.data(), dark.chromaWeight, dark.brightnessWeight, path, weighted.data());
+  const uint32 plainBins = WeightThemeHistogram(raw.data(), 0, 0, path, weighted.data());
   ASSERT_LT(moodBins, 5u);
   ASSERT_GT(plainBins, moodBins);
 
@@ -571,7 +400,7 @@ TEST(ThemeExtractorTest, ReextractReadsTheCurrentPixels) {
   for (uint32 i = 0; i < 64; ++i) snap.Set(i % 8, i / 8, i < 32 ? 0xFFE02020u : 0xFF2020E0u);
   ZebBitmapData bitmap = snap.Bitmap();
   ThemeExtractor fast;
-  ReferenceExtractor ref;
+  PlainExtractor ref;
   fast.Extract(&bitmap, ParamsFor(0), 5);
   ref.Extract(&bitmap, ParamsFor(0), 5);
   ExpectSame(fast, ref, "before");
@@ -613,7 +442,8 @@ TEST(ThemeExtractorTest, NearestPixelIsTheFirstCloseEnoughNotTheClosest) {
   snap.Set(9, 1, packed(r, g, b));                             // 0, but later
   ZebBitmapData bitmap = snap.Bitmap();
   std::vector<SamplePoint> points;
-  FindNearestPixels(bitmap, {{r, g, b}}, points);
+  NearestPixelSearch search(FastestCodePath());
+  search.Find(bitmap, {{r, g, b}}, points);
   ASSERT_EQ(points.size(), 1u);
   if (g + 2 <= 255 && b + 2 <= 255) {
     EXPECT_EQ(points[0].x, 7u);
@@ -623,7 +453,7 @@ TEST(ThemeExtractorTest, NearestPixelIsTheFirstCloseEnoughNotTheClosest) {
   snap.Set(7, 1, 0xFFFF0000u);
   snap.Set(9, 1, 0xFFFF0000u);
   snap.Set(5, 1, packed(r + (up ? 4 : -4), g, b));
-  FindNearestPixels(bitmap, {{r, g, b}, {r, g, b}}, points);
+  search.Find(bitmap, {{r, g, b}, {r, g, b}}, points);
   ASSERT_EQ(points.size(), 2u);
   for (const SamplePoint& p : points) {
     EXPECT_EQ(p.x, 3u);
@@ -653,6 +483,20 @@ TEST(ThemeExtractorTest, SameInputSameOutput) {
       EXPECT_EQ(a.GetRGB().GetComponents(), b.GetRGB().GetComponents());
       EXPECT_EQ(first.GetSamplePoints()[i].x, second.GetSamplePoints()[i].x);
       EXPECT_EQ(first.GetSamplePoints()[i].y, second.GetSamplePoints()[i].y);
+    }
+  }
+}
+
+// Random snapshots of every kind (RandomTestSnapshot) give, on every code
+// path, the results and sample points an earlier build gave.
+TEST(ThemeExtractorTest, MatchesTheReferenceHashesOfAnEarlierBuild) {
+  for (CodePath path : AvailableCodePaths()) {
+    ThemeExtractor extractor(path);
+    for (uint32 i = 0; i < std::size(kReferenceDriverRunHashes); ++i) {
+      const TestSnapshot snap = RandomTestSnapshot(kReferenceSeed, i);
+      ZebBitmapData bitmap = snap.Bitmap();
+      EXPECT_EQ(DriverRunHash::Of(extractor, bitmap), kReferenceDriverRunHashes[i])
+          << CodePathName(path) << " snapshot " << i << ": " << snap.width << " x " << snap.height;
     }
   }
 }

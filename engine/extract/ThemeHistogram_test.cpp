@@ -6,53 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/color/Color.h"
 #include "engine/extract/BlockBoxes.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionSteps.h"
-#include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
 #include "engine/extract/ZebBitmapData.h"
+#include "engine/extract/testing/PlainExtraction.h"
+#include "engine/extract/testing/TestSnapshot.h"
 
 namespace tintoro {
 namespace {
 
-// The histogram read plainly: every pixel through GetPixel and one colour
-// value, so that black pixels keep the hue and saturation before them.
-std::vector<double> PlainHistogram(const BitmapData& bitmap) {
-  std::vector<double> raw(kThemeBinCount, 0);
-  Color color(0);
-  for (uint64 y = 0; y < bitmap.GetHeight(); ++y) {
-    for (uint64 x = 0; x < bitmap.GetWidth(); ++x) {
-      const uint32 p = bitmap.GetPixel(static_cast<int32>(x), static_cast<int32>(y));
-      if ((p >> 24) == 0) continue;
-      color.SetARGB(p);
-      const ColorHSB& hsb = color.GetHSB();
-      raw[ThemeBinOfHSB(hsb.hue(), hsb.saturation(), hsb.brightness())] += 1;
-    }
-  }
-  return raw;
+// A snapshot with a mask of maskStride bytes per pixel, each 1 (none when
+// maskStride is 0).
+TestSnapshot Snapshot(uint32 width, uint32 height, uint32 maskStride) {
+  TestSnapshot s(width, height);
+  if (maskStride != 0) s.AddMask(maskStride, 1);
+  return s;
 }
 
-// A snapshot's bytes: pixels (alpha, red, green, blue) and a mask of
-// maskStride bytes per pixel (none when 0).
-struct Snapshot {
-  uint32 width, height, maskStride;
-  std::vector<uint8> pixels, mask;
-
-  Snapshot(uint32 w, uint32 h, uint32 stride)
-      : width(w), height(h), maskStride(stride), pixels(size_t{w} * h * 4), mask(size_t{w} * h * stride, 1) {}
-  uint8* At(uint32 x, uint32 y) { return &pixels[(size_t{y} * width + x) * 4]; }
-  void Set(uint32 x, uint32 y, uint32 argb) {
-    uint8* p = At(x, y);
-    for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8>(argb >> (24 - 8 * k));
-  }
-  ZebBitmapData Bitmap() const {
-    return ZebBitmapData(pixels.data(), 4, maskStride == 0 ? nullptr : mask.data(), maskStride, width, height);
-  }
-};
-
 // Whether boxes, where made, are those the pixel search would read itself.
-void ExpectBoxesOfEveryRun(const Snapshot& s, const SnapshotBoxes& boxes, bool vector, const std::string& what) {
+void ExpectBoxesOfEveryRun(const TestSnapshot& s, const SnapshotBoxes& boxes, CodePath path, const std::string& what) {
   if (boxes.runs.empty()) return;
   constexpr uint32 kRun = BlockBoxes::kRunPixels;
   const uint64 runsPerRow = BoxRunsOf(s.width, 1);
@@ -60,7 +34,7 @@ void ExpectBoxesOfEveryRun(const Snapshot& s, const SnapshotBoxes& boxes, bool v
   for (uint32 y = 0; y < s.height; ++y) {
     for (uint32 x = 0; x < s.width; x += kRun) {
       BlockBoxes want;
-      ReadSnapshotBoxes(s.Bitmap(), x, y, std::min(kRun, s.width - x), vector, want);
+      ReadSnapshotBoxes(s.Bitmap(), x, y, std::min(kRun, s.width - x), path, want);
       const BlockBoxes& got = boxes.runs[size_t{y} * runsPerRow + x / kRun];
       ASSERT_EQ(std::memcmp(&got, &want, sizeof want), 0) << what << ": run at " << x << ", " << y;
     }
@@ -69,26 +43,24 @@ void ExpectBoxesOfEveryRun(const Snapshot& s, const SnapshotBoxes& boxes, bool v
 
 // The histogram with and without vector code, with and without boxes for the
 // search, equals the plain reading.
-void ExpectPlainHistogram(const Snapshot& s, const std::string& what) {
+void ExpectPlainHistogram(const TestSnapshot& s, const std::string& what) {
   const ZebBitmapData bitmap = s.Bitmap();
-  const std::vector<double> want = PlainHistogram(bitmap);
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
+  const std::vector<double> want = plain::Histogram(bitmap);
+  for (CodePath path : AvailableCodePaths()) {
+    const char* const vector = CodePathName(path);
     for (bool boxed : {false, true}) {
       std::vector<double> raw(kThemeBinCount, -1);
       SnapshotBoxes boxes;
-      BuildThemeHistogram(bitmap, raw.data(), boxed ? &boxes : nullptr);
+      BuildThemeHistogram(bitmap, path, raw.data(), boxed ? &boxes : nullptr);
       uint32 wrong = 0;
       for (uint32 i = 0; i < kThemeBinCount; ++i) {
         if (raw[i] != want[i] && ++wrong <= 3) {
           ADD_FAILURE() << what << ", vector " << vector << ": bin " << i << " has " << raw[i] << ", not " << want[i];
         }
       }
-      ExpectBoxesOfEveryRun(s, boxes, vector, what);
+      ExpectBoxesOfEveryRun(s, boxes, path, what);
     }
   }
-  SetExtractorVectorCode(saved);
 }
 
 // Every alpha with every channel value, in each channel in turn, the other
@@ -97,7 +69,7 @@ void ExpectPlainHistogram(const Snapshot& s, const std::string& what) {
 TEST(ThemeHistogramTest, EveryAlphaAndChannelPairCountsAsGetPixelSees) {
   for (int channel = 0; channel < 3; ++channel) {
     for (uint32 others : {0x00u, 0x80u, 0xFFu}) {
-      Snapshot s(256, 256, 0);
+      TestSnapshot s = Snapshot(256, 256, 0);
       for (uint32 alpha = 0; alpha < 256; ++alpha) {
         for (uint32 c = 0; c < 256; ++c) {
           uint32 rgb = others << 16 | (others ^ 0x3C) << 8 | (255 - others);
@@ -129,7 +101,7 @@ TEST(ThemeHistogramTest, RandomSnapshotsCountAsThePlainReading) {
   };
   std::mt19937 rng(77);
   for (const Case& c : cases) {
-    Snapshot s(c.width, c.height, c.maskStride);
+    TestSnapshot s = Snapshot(c.width, c.height, c.maskStride);
     auto percent = [&](int p) { return static_cast<int>(rng() % 100) < p; };
     const uint32 across = (c.width + c.patch - 1) / c.patch;
     std::vector<int64> patchColour(size_t{across} * ((c.height + c.patch - 1) / c.patch), -1);
@@ -181,16 +153,18 @@ TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
   };
   for (const Case& c : cases) {
     std::mt19937 rng(3);
-    Snapshot s(c.width, c.height, 0);
+    TestSnapshot s(c.width, c.height);
     for (uint32 y = 0; y < c.height; ++y) {
       for (uint32 x = 0; x < c.width; ++x) s.Set(x, y, c.pixel(x, y, rng));
     }
     const ZebBitmapData bitmap = s.Bitmap();
-    std::vector<double> raw(kThemeBinCount);
-    SnapshotBoxes boxes;
-    BuildThemeHistogram(bitmap, raw.data(), &boxes);
-    EXPECT_EQ(!boxes.runs.empty(), c.made) << c.what;
-    ExpectBoxesOfEveryRun(s, boxes, ExtractorVectorCode(), c.what);
+    for (CodePath path : AvailableCodePaths()) {
+      std::vector<double> raw(kThemeBinCount);
+      SnapshotBoxes boxes;
+      BuildThemeHistogram(bitmap, path, raw.data(), &boxes);
+      EXPECT_EQ(!boxes.runs.empty(), c.made) << c.what << ", " << CodePathName(path);
+      ExpectBoxesOfEveryRun(s, boxes, path, c.what);
+    }
   }
   // Too many runs: pictures of one colour, large, or narrow and tall (one
   // run per row); at the limit boxes are made.
@@ -200,11 +174,11 @@ TEST(ThemeHistogramTest, MakesBoxesWhereTheFirstRowsAreSmooth) {
   } sizes[] = {{4097, 4096, false}, {1, 16385, false}, {33, 20000, false}, {1, 16384, true}, {2048, 8192, true}};
   for (const Size& size : sizes) {
     EXPECT_EQ(BoxRunsOf(size.width, size.height) <= kMostKeptBoxRuns, size.made);
-    Snapshot one(size.width, size.height, 0);
+    TestSnapshot one(size.width, size.height);
     for (size_t i = 0; i < one.pixels.size(); i += 4) one.pixels[i] = 0xFF;
     std::vector<double> raw(kThemeBinCount);
     SnapshotBoxes boxes;
-    BuildThemeHistogram(one.Bitmap(), raw.data(), &boxes);
+    BuildThemeHistogram(one.Bitmap(), FastestCodePath(), raw.data(), &boxes);
     EXPECT_EQ(!boxes.runs.empty(), size.made) << size.width << " x " << size.height;
     EXPECT_EQ(raw[0], static_cast<double>(size.width) * size.height);
   }

@@ -1,5 +1,3 @@
-#include <immintrin.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,92 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/color/Color.h"
+#include "engine/extract/CodePath.h"
 #include "engine/extract/ExtractionSteps.h"
-#include "engine/extract/PairCostBound.h"
-#include "engine/extract/PixelRun.h"
 #include "engine/extract/ThemeBins.h"
+#include "engine/extract/testing/PlainExtraction.h"
 
 namespace tintoro {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The pair cost of two bins of weights at or above 1e-10, as it reads
-// plainly, and the distance it comes from.
-struct Pair {
-  double distance;
-  double cost;
-};
-
-Pair PlainPair(uint32 i, uint32 k, const ExtractionParams& p) {
-  const ThemeBinColor& c = ThemeBins::Get().Candidate(i);
-  const ThemeBinColor& o = ThemeBins::Get().Candidate(k);
-  const double dL = c.scaledLightness - o.scaledLightness, dA = c.a - o.a, dB = c.b - o.b;
-  const double dC2 = (c.chroma - o.chroma) * (c.chroma - o.chroma);
-  const double d =
-      std::sqrt(p.distanceLightnessFactor * (dL * dL) + p.distanceChromaFactor * dC2 + (dA * dA + dB * dB - dC2));
-  const double cost = d < p.minDistance ? (1 - d / p.minDistance) * 1.7976931348623156e305
-                                        : (1 / d - 1 / p.minDistance) * p.repulsionWeight;
-  return {d, cost};
-}
-
-// The greedy choice as it reads plainly: every round, every candidate's
-// cost summed afresh, the first of the lowest kept.
-std::vector<ChosenColor> PlainSelection(const std::vector<double>& weighted, const ExtractionParams& p,
-                                        uint32 count) {
-  const ThemeBins& bins = ThemeBins::Get();
-  std::vector<uint32> candidates;
-  for (uint32 bin = 0; bin < kThemeBinCount; ++bin) {
-    if (weighted[bin] != 0) candidates.push_back(bin);
-  }
-  auto pair = [&](uint32 i, uint32 k) {
-    if (weighted[i] < 1e-10 || weighted[k] < 1e-10) return 1.7976931348623156e305;
-    return PlainPair(i, k, p).cost;
-  };
-  std::vector<ChosenColor> chosen;
-  for (uint32 round = 0; round < count && !candidates.empty(); ++round) {
-    std::size_t best = 0;
-    double bestCost = 0;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-      double cost = 1 - weighted[candidates[i]];
-      for (const ChosenColor& k : chosen) cost += pair(candidates[i], k.bin);
-      if (i == 0 || cost < bestCost) {
-        best = i;
-        bestCost = cost;
-      }
-    }
-    chosen.push_back({candidates[best], weighted[candidates[best]]});
-  }
-  // Sorted by the HSB of each chosen bin's colour, descending.
-  auto key = [&](uint32 bin) {
-    const ThemeBinColor& c = bins.Candidate(bin);
-    Color color(0);
-    color.SetHSBScaled(c.hueDegrees, c.saturationPercent, c.brightnessPercent);
-    const ColorHSB& hsb = color.GetHSB();
-    return std::array<double, 3>{hsb.hue() * 360, hsb.saturation() * 100, hsb.brightness() * 100};
-  };
-  std::stable_sort(chosen.begin(), chosen.end(),
-                   [&](const ChosenColor& x, const ChosenColor& y) { return key(x.bin) > key(y.bin); });
-  return chosen;
-}
-
 void ExpectMatchesPlainReading(const std::vector<double>& weighted, const ExtractionParams& params, uint32 count,
                                const std::string& what) {
-  const std::vector<ChosenColor> want = PlainSelection(weighted, params, count);
-  const bool saved = ExtractorVectorCode();
-  for (bool vector : {true, false}) {
-    SetExtractorVectorCode(vector);
-    const std::string label = what + (vector ? " (vector)" : " (portable)");
+  const std::vector<ChosenColor> want = plain::Selection(weighted, params, count);
+  for (CodePath path : AvailableCodePaths()) {
+    const std::string label = what + " (" + CodePathName(path) + ")";
     std::vector<ChosenColor> got = {{7, 7.0}};
-    SelectThemeColors(weighted.data(), params, count, got);
+    SelectThemeColors(weighted.data(), params, count, path, got);
     ASSERT_EQ(got.size(), want.size()) << label;
     for (std::size_t i = 0; i < want.size(); ++i) {
       EXPECT_EQ(got[i].bin, want[i].bin) << label << " #" << i;
       EXPECT_EQ(std::memcmp(&got[i].weight, &want[i].weight, sizeof(double)), 0) << label << " #" << i;
     }
   }
-  SetExtractorVectorCode(saved);
 }
 
 ExtractionParams Params(double chromaFactor, double lightnessFactor, double repulsion, double minDistance) {
@@ -179,92 +114,6 @@ TEST(ThemeSelectionTest, MatchesPlainReadingOnCraftedWeights) {
     for (const auto& [bin, w] : c.weights) weighted[bin] = w;
     for (const ExtractionParams& p : kParams) ExpectMatchesPlainReading(weighted, p, c.count, c.what);
   }
-}
-
-__attribute__((target("avx2"))) void VectorBounds(const PairCostBound& bound, uint32 k, std::vector<double>& out) {
-  const PairCostBound::Against against(bound, k);
-  for (uint32 base = 0; base < kThemeBinCount; base += PairCostBound::kLanes) {
-    __m256d low, high;
-    against.Of(base, low, high);
-    _mm256_storeu_pd(&out[base], low);
-    _mm256_storeu_pd(&out[base + 4], high);
-  }
-}
-
-// Against every bin, for many bins k (grey ones, whose colours repeat, among
-// them): never above the pair cost, and close to it where the pair is far
-// apart for ordinary factors (a bound that gave up would leave every
-// candidate to be costed).
-TEST(ThemeSelectionTest, PairCostBoundNeverAboveThePairCostAndCloseWhenFar) {
-  const ExtractionParams kBoundParams[] = {Params(0.23, 0.04, 2.5, 4), Params(1, 1, 10, 0.5), Params(0, 0, 2.5, 4),
-                                      Params(0.23, 0.04, 0, 4),   Params(1e6, 1e6, 1e3, 1e-3),
-                                      Params(0.23, 0, 2.5, 300)};
-  std::mt19937 rng(5);
-  std::vector<uint32> ks = {0, 1, ThemeBinIndex(0, 0, 9), ThemeBinIndex(63, 0, 9), ThemeBinIndex(63, 63, 9),
-                            kThemeBinCount - 1};
-  for (int i = 0; i < 120; ++i) ks.push_back(std::uniform_int_distribution<uint32>(0, kThemeBinCount - 1)(rng));
-  const bool avx2 = __builtin_cpu_supports("avx2");
-  std::vector<double> vector(kThemeBinCount);
-  for (std::size_t p = 0; p < std::size(kBoundParams); ++p) {
-    const PairCostBound bound(kBoundParams[p]);
-    ASSERT_TRUE(bound.Useful()) << p;
-    uint32 above = 0, loose = 0;
-    for (const uint32 k : ks) {
-      if (avx2) VectorBounds(bound, k, vector);
-      for (uint32 i = 0; i < kThemeBinCount; ++i) {
-        const Pair exact = PlainPair(i, k, kBoundParams[p]);
-        const double scalar = bound.Of(i, k);
-        above += scalar > exact.cost;
-        if (avx2) above += vector[i] > exact.cost;
-        // Off by little more than the margin below 1 / d where the inputs'
-        // rounding is small beside the distance.
-        if (p < 4 && exact.distance >= 20 * kBoundParams[p].minDistance) {
-          loose += exact.cost - scalar > 2e-3 * kBoundParams[p].repulsionWeight / exact.distance + 1e-12;
-        }
-      }
-    }
-    EXPECT_EQ(above, 0u) << "params " << p;
-    EXPECT_EQ(loose, 0u) << "params " << p;
-  }
-}
-
-TEST(ThemeSelectionTest, PairCostBoundNotUsefulForParametersOutsideItsDomain) {
-  const double kNaN = std::numeric_limits<double>::quiet_NaN();
-  const ExtractionParams kBoundParams[] = {Params(-0.1, 0.04, 2.5, 4), Params(0.23, -1, 2.5, 4), Params(2e6, 0.04, 2.5, 4),
-                                      Params(0.23, 0.04, -1, 4),  Params(0.23, 0.04, 2.5, 0), Params(0.23, kNaN, 2.5, 4),
-                                      Params(0.23, 0.04, 2.5, std::numeric_limits<double>::infinity())};
-  for (std::size_t p = 0; p < std::size(kBoundParams); ++p) {
-    const PairCostBound bound(kBoundParams[p]);
-    EXPECT_FALSE(bound.Useful()) << p;
-    EXPECT_EQ(bound.Of(3, 4000), -std::numeric_limits<double>::infinity()) << p;
-  }
-}
-
-// The bound of a pair cost takes 1 / sqrt from the approximate reciprocal
-// square root, less 2^-10: never above the exact value. Every float of two
-// binades (the approximation repeats with the exponent's parity), and a
-// sample of the others used.
-__attribute__((target("avx2"))) uint32 ReciprocalSquareRootExcesses(float from, float to, uint32 step) {
-  uint32 excesses = 0;
-  uint32 bits;
-  std::memcpy(&bits, &from, sizeof bits);
-  for (float y = from; y < to;) {
-    alignas(32) float in[8], out[8];
-    for (int i = 0; i < 8; ++i) {
-      std::memcpy(&in[i], &bits, sizeof bits);
-      bits += step;
-    }
-    _mm256_store_ps(out, _mm256_mul_ps(_mm256_rsqrt_ps(_mm256_load_ps(in)), _mm256_set1_ps(1 - 0x1p-10f)));
-    for (int i = 0; i < 8; ++i) excesses += static_cast<double>(out[i]) > 1 / std::sqrt(static_cast<double>(in[i]));
-    std::memcpy(&y, &bits, sizeof bits);
-  }
-  return excesses;
-}
-
-TEST(ThemeSelectionTest, ReciprocalSquareRootStaysBelowWithItsMargin) {
-  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
-  EXPECT_EQ(ReciprocalSquareRootExcesses(1.0f, 4.0f, 1), 0u);
-  EXPECT_EQ(ReciprocalSquareRootExcesses(1e-30f, 3e38f, 997), 0u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "host/app/testing/ScenarioRunner.h"
 #include "host/app/view/PageRenderer.h"
 #include "host/app/view/SpreadPicture.h"
+#include "host/loader/ColorThemeStateReport.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
@@ -81,7 +82,9 @@ bool WriteCursorPng(const CursorDrawing& drawing, const std::string& path, std::
 // Runs the session in the open document; false (errors printed) when the
 // script is faulty or the cursor cannot be written.
 bool RunScenario(const std::string& path, const std::string& cursorPath) {
-  const ScenarioReport report = ScenarioRunner().RunFile(path);
+  ScenarioRunner runner;
+  AddColorThemeStateReport(runner);
+  const ScenarioReport report = runner.RunFile(path);
   std::fputs(report.Text().c_str(), stdout);
   if (!report.errors.empty()) return false;
   if (cursorPath.empty()) return true;

@@ -25,9 +25,11 @@ constexpr ImplementationID kApplyAttributeUIDCmdDataImpl{kStandInIdBase + 17};
 constexpr ImplementationID kGfxStateTargetCmdDataImpl{kStandInIdBase + 18};
 constexpr ImplementationID kPersistObjectImpl{kStandInIdBase + 19};
 constexpr ImplementationID kUsageReporterImpl{kStandInIdBase + 0x1200};
+constexpr ImplementationID kChangeRecorderImpl{kStandInIdBase + 0x122F};
 constexpr ImplementationID kDialogMgrImpl{kStandInIdBase + 0x1301};
 constexpr ImplementationID kExtensionEventServiceImpl{kStandInIdBase + 0x1302};
-constexpr ImplementationID kChangeRecorderImpl{kStandInIdBase + 0x122F};
+// A plain bool16 value (IBoolData) under a plug-in's interface id.
+constexpr ImplementationID kBoolDataImpl{kStandInIdBase + 0x1700};
 
 // The plug-in id under which the host registers its own implementations.
 constexpr PluginID kHostPluginID{kStandInIdBase + 1};

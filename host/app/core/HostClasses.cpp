@@ -7,6 +7,7 @@
 #include "host/app/commands/SelectionItemList.h"
 #include "host/app/commands/SelectionTarget.h"
 #include "host/app/core/Application.h"
+#include "host/app/core/BoolData.h"
 #include "host/app/core/ChangeRecorder.h"
 #include "host/app/core/ClassIDListData.h"
 #include "host/app/core/DialogMgr.h"
@@ -62,6 +63,7 @@ void DefineHostClasses() {
   RegisterHost<DialogMgr>(kDialogMgrImpl);
   RegisterHost<ExtensionEventService>(kExtensionEventServiceImpl);
   RegisterHost<ChangeRecorder>(kChangeRecorderImpl);
+  RegisterHost<BoolData>(kBoolDataImpl);
   DefineSwatchClasses();
   DefineSuiteClasses();
 

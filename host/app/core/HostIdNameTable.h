@@ -11,6 +11,7 @@
 #include "host/sdk/IStartupShutdownService.h"
 #include "host/sdk/IDialogMgr.h"
 #include "host/sdk/widget/WidgetIDs.h"
+#include "host/sdk/tool/ToolIDs.h"
 
 struct HostIdName {
   const char* name;
@@ -35,6 +36,11 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kClassIDListDataInterfaceID),
     HOST_ID(kResourceAccessInterfaceID),
     HOST_ID(kStartupShutdownServiceInterfaceID),
+    HOST_ID(kToolInterfaceID),
+    HOST_ID(kEventWatcherInterfaceID),
+    HOST_ID(kTrackerInterfaceID),
+    HOST_ID(kTrackerRegisterInterfaceID),
+    HOST_ID(kCursorProviderInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),
@@ -64,6 +70,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kSetCurrentSpreadCmdClass),
     // Implementations.
     HOST_ID(kSessionImpl),
+    HOST_ID(kBoolDataImpl),
     HOST_ID(kImplementationRegistryImpl),
     HOST_ID(kApplicationImpl),
     HOST_ID(kWorkspaceImpl),
@@ -132,7 +139,6 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kWidgetParentWidgetImpl),
     HOST_ID(kColorDataImpl),
     HOST_ID(kIntDataImpl),
-    HOST_ID(kBoolDataImpl),
     HOST_ID(kRealDataImpl),
     HOST_ID(kUIDRefDataImpl),
     HOST_ID(kWidgetIDDataImpl),

@@ -84,8 +84,11 @@ class FillCursor final : public CToolCursorProvider {
     CursorSpec base = CToolCursorProvider::GetCursor(view, p, modifiers);
     if (base.cursorID != kToolDecidesCursorID) return base;
     const bool overFrame = FrameAt(DocumentOf(view), view->WindowToPasteboard(NxPoint(p.x, p.y))) != kInvalidUID;
-    return overFrame ? CursorSpec(7, kHostPluginID, &DrawMark, 1) : CursorSpec(8, kHostPluginID);
+    if (overFrame) return CursorSpec(7, kHostPluginID, &DrawMark, 1);
+    return CursorSpec((modifiers & kShiftModifier) ? 9 : 8, kHostPluginID);
   }
+  // Shift changes the cursor away from the frame.
+  bool16 IsCursorOptionA() const override { return kTrue; }
 };
 
 template <class T>
@@ -138,7 +141,7 @@ TEST_F(ScenarioRunnerTest, RunsTheScriptThroughTheInputPathAndReportsWhatEachSte
   EXPECT_EQ(s[0].Field("tool"), "kFillToolClass");
   EXPECT_EQ(s[1].Field("cursor"), "7 of plug-in 0x1000001, drawn 32 x 16");
   EXPECT_EQ(s[2].action, "move (50, 50) shift");
-  EXPECT_EQ(s[2].Field("cursor"), "8 of plug-in 0x1000001");
+  EXPECT_EQ(s[2].Field("cursor"), "9 of plug-in 0x1000001");
   EXPECT_EQ(s[3].Field("sequences"), "\"Fill Item\"");
   EXPECT_EQ(s[3].Field("usage"), "FillTool / Test / Filled");
   EXPECT_NE(s[3].Field("page").find("frame fill #FFFF0000, stroke none -> frame fill #FF00FF00, stroke none"),
@@ -156,6 +159,24 @@ TEST_F(ScenarioRunnerTest, RunsTheScriptThroughTheInputPathAndReportsWhatEachSte
   ASSERT_TRUE(report.lastDrawing);
   EXPECT_EQ(report.lastDrawing->PixelAt(20, 10), 0xFF00FF00u);
   EXPECT_NE(report.Text().find("step 4: click (150, 150)\n"), std::string::npos) << report.Text();
+}
+
+TEST_F(ScenarioRunnerTest, AModifierKeyAsksAProviderThatDependsOnItAgain) {
+  const ScenarioReport report = ScenarioRunner().Run(R"({"steps": [
+    {"move": [50, 50]},
+    {"keyDown": "Shift", "modifiers": ["shift"]},
+    {"select": "kFillToolClass"},
+    {"move": [50, 50], "modifiers": ["shift"]},
+    {"keyUp": "Shift"},
+    {"key": "Q"}]})");
+  ASSERT_TRUE(report.errors.empty()) << report.Text();
+  ASSERT_EQ(report.steps.size(), 6u);
+  // The host's own tool does not depend on the keys: no new cursor.
+  EXPECT_EQ(report.steps[0].Field("cursor"), "2 of plug-in 0x1000001");
+  EXPECT_TRUE(report.steps[1].Field("cursor").empty());
+  EXPECT_EQ(report.steps[3].Field("cursor"), "9 of plug-in 0x1000001");
+  EXPECT_EQ(report.steps[4].Field("cursor"), "8 of plug-in 0x1000001");
+  EXPECT_EQ(report.steps[5].Field("cursor"), "8 of plug-in 0x1000001");
 }
 
 TEST_F(ScenarioRunnerTest, AFaultyScriptRunsNothingAndSaysWhereItIsWrong) {

@@ -6,6 +6,8 @@
 #include "host/app/page/PageModel.h"
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/ObjectModel.h"
+#include "host/sdk/swatch/ISwatchColor.h"
+#include "host/sdk/swatch/SwatchIDs.h"
 #include "host/sdk/widget/IWidgetData.h"
 
 namespace {
@@ -15,14 +17,14 @@ uint32 Channel(NxReal v) { return static_cast<uint32>(std::lround(std::clamp(v, 
 // without an RGB or CMYK colour.
 bool SwatchArgb(const UIDRef& swatch, uint32* argb) {
   if (!swatch.GetDataBase()) return false;
-  InterfacePtr<IColorData> color(
-      static_cast<IColorData*>(swatch.GetDataBase()->Instantiate(swatch.GetUID(), kColorDataInterfaceID)));
+  InterfacePtr<ISwatchColor> color(
+      static_cast<ISwatchColor*>(swatch.GetDataBase()->Instantiate(swatch.GetUID(), kSwatchColorInterfaceID)));
   if (!color) return false;
-  const ColorArray c = color->GetColorArray();
+  const TqVector<NxReal, 4> c = color->GetComponents();
   NxReal r, g, b;
-  if (color->GetColorSpace() == 5 && c.size() == 3) {
+  if (color->GetColorSpace() == kSwatchSpaceRGB && c.size() == 3) {
     r = c[0], g = c[1], b = c[2];
-  } else if (color->GetColorSpace() == 6 && c.size() == 4) {
+  } else if (color->GetColorSpace() == kSwatchSpaceCMYK && c.size() == 4) {
     r = (1 - c[0]) * (1 - c[3]), g = (1 - c[1]) * (1 - c[3]), b = (1 - c[2]) * (1 - c[3]);
   } else {
     return false;

@@ -51,7 +51,6 @@ void WidgetArea::DefineClasses() {
   RegisterWidget<WidgetParentWidget>(kWidgetParentWidgetImpl);
   RegisterWidget<ColorData>(kColorDataImpl);
   RegisterWidget<IntData>(kIntDataImpl);
-  RegisterWidget<BoolData>(kBoolDataImpl);
   RegisterWidget<RealData>(kRealDataImpl);
   RegisterWidget<UIDRefData>(kUIDRefDataImpl);
   RegisterWidget<WidgetIDData>(kWidgetIDDataImpl);

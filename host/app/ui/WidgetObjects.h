@@ -75,7 +75,6 @@ class ValueData final : public CNxUnknown<I> {
   T fValue{};
 };
 using IntData = ValueData<IIntData, int32>;
-using BoolData = ValueData<IBoolData, bool16>;
 using RealData = ValueData<IRealData, NxReal>;
 using WidgetIDData = ValueData<IWidgetIDData, WidgetID, const WidgetID&>;
 

@@ -15,8 +15,10 @@ class ICursorProvider : public INxUnknown {
   // view under the pointer (nil outside any), windowPoint in its window,
   // modifiers the modifier bits of IEvent.h.
   virtual CursorSpec GetCursor(IControlView* view, const tagPOINT& windowPoint, uint32 modifiers) = 0;
-  // Ask again when a modifier key changes, with the pointer still.
+  // kTrue: the cursor depends on the modifier keys; the host asks again at
+  // each key press and release, with the pointer still.
   virtual bool16 IsCursorOptionA() const = 0;
-  // Ask again as the pointer moves over the same view.
+  // kTrue: the cursor depends on what lies under the pointer. The stand-in
+  // asks at every move whatever this answers.
   virtual bool16 IsCursorOptionB() const = 0;
 };

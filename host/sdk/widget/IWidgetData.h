@@ -3,6 +3,7 @@
 // only.
 #pragma once
 
+#include "host/sdk/IBoolData.h"
 #include "host/sdk/INxUnknown.h"
 #include "host/sdk/NxString.h"
 #include "host/sdk/TqVector.h"
@@ -12,8 +13,9 @@
 // Colour components, up to four (RGB: three in [0, 1]; CMYK: four).
 using ColorArray = TqVector<NxReal, 4>;
 
-// kColorDataInterfaceID (7937): a colour space and its components. A swatch
-// answers the same id; its first two operations are these two.
+// kColorDataInterfaceID (7937) on a widget: a colour space and its
+// components. A swatch answers the same id with ISwatchColor
+// (host/sdk/swatch/), not with this interface.
 class IColorData : public INxUnknown {
  public:
   virtual int32 GetColorSpace() const = 0;
@@ -22,18 +24,12 @@ class IColorData : public INxUnknown {
 };
 
 // One value of a kind, under whichever id the boss gives it (the element
-// index 47642 and the drag's integer data are IIntData, the frame flag 47643
-// and 4099 are IBoolData).
+// index 47642 and the drag's integer data are IIntData; the frame flag 47643
+// and 4099 are IBoolData, host/sdk/IBoolData.h, kBoolDataImpl).
 class IIntData : public INxUnknown {
  public:
   virtual void Set(int32 value) = 0;
   virtual int32 Get() const = 0;
-};
-
-class IBoolData : public INxUnknown {
- public:
-  virtual void Set(bool16 value) = 0;
-  virtual bool16 Get() const = 0;
 };
 
 class IRealData : public INxUnknown {

@@ -3,6 +3,7 @@
 // rest (kStandInIdBase + 0x1800 .. 0x18FF, this area's range).
 #pragma once
 
+#include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/HostInterfaceIDs.h"
 
 // Published interface ids.
@@ -85,7 +86,6 @@ constexpr ImplementationID kPanelControlDataImpl{kWidgetIdBase + 0x02};
 constexpr ImplementationID kWidgetParentWidgetImpl{kWidgetIdBase + 0x04};
 constexpr ImplementationID kColorDataImpl{kWidgetIdBase + 0x05};
 constexpr ImplementationID kIntDataImpl{kWidgetIdBase + 0x06};
-constexpr ImplementationID kBoolDataImpl{kWidgetIdBase + 0x07};
 constexpr ImplementationID kRealDataImpl{kWidgetIdBase + 0x08};
 constexpr ImplementationID kUIDRefDataImpl{kWidgetIdBase + 0x09};
 constexpr ImplementationID kTextControlDataImpl{kWidgetIdBase + 0x0A};
