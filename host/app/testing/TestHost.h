@@ -23,10 +23,10 @@
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/ViewSettings.h"
 #include "host/app/view/PageRenderer.h"
-#include "host/sdk/runtime/IdleTaskTable.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/runtime/HostRecords.h"
+#include "host/sdk/runtime/IdleTaskTable.h"
 
 class TestHost {
  public:
