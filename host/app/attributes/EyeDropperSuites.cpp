@@ -74,8 +74,7 @@ void AddFiltered(const AttributeBossList& list, const Filters& filters, Attribut
 void StoreList(IGenericAttributes* store, uint32 tag, const AttributeBossList& list) {
   InterfacePtr<IAttributeListData> data(
       static_cast<IAttributeListData*>(CreateObject(kAttributeListDataClass, kAttributeListDataInterfaceID)));
-  std::unique_ptr<AttributeBossList> own(list.Duplicate());
-  data->SetList(own.get());
+  data->SetList(&list);
   store->SetInterface(data.get(), tag, 1);
 }
 
