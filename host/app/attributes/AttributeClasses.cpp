@@ -12,15 +12,14 @@
 #include "host/app/attributes/ObjectCopier.h"
 #include "host/app/attributes/StyleObjects.h"
 #include "host/app/attributes/UIDListData.h"
-#include "host/app/attributes/UIDRefData.h"
 #include "host/app/core/HostClasses.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/runtime/ClassTable.h"
+#include "host/sdk/widget/WidgetIDs.h"
 
 void DefineAttributeClasses() {
   RegisterHost<AttributeListData>(kAttributeListDataImpl);
   RegisterHost<UIDListData>(kUIDListDataImpl);
-  RegisterHost<UIDRefData>(kUIDRefDataImpl);
   RegisterHost<GraphicAttributeUtils>(kGraphicAttributeUtilsImpl);
   RegisterHost<TransparencyUtils>(kTransparencyUtilsImpl);
   RegisterHost<ObjectCopier>(kObjectCopierImpl);
@@ -35,7 +34,8 @@ void DefineAttributeClasses() {
   DefineEyeDropperSuiteClasses();
 
   const InterfaceEntry listData{kAttributeListDataInterfaceID, kAttributeListDataImpl};
-  const InterfaceEntry refData{kUIDRefDataInterfaceID, kUIDRefDataImpl};
+  // UIDRef data is the widget area's implementation.
+  const InterfaceEntry refData{kReplacingStyleInterfaceID, kUIDRefDataImpl};
   ClassTable::Define({kUIDListDataClass, "kUIDListDataClass", kInvalidClass, {{kUIDListDataInterfaceID, kUIDListDataImpl}}});
   ClassTable::Define({kAttributeListDataClass, "kAttributeListDataClass", kInvalidClass, {listData}});
   ClassTable::Define({kParaStyleReplacementClass, "kParaStyleReplacementClass", kInvalidClass, {refData}});

@@ -8,7 +8,6 @@ constexpr ImplementationID kAttributeValueImpl{kStandInIdBase + 0x1920};
 constexpr ImplementationID kAttributeUIDImpl{kStandInIdBase + 0x1921};
 constexpr ImplementationID kAttributeListDataImpl{kStandInIdBase + 0x1922};
 constexpr ImplementationID kUIDListDataImpl{kStandInIdBase + 0x1923};
-constexpr ImplementationID kUIDRefDataImpl{kStandInIdBase + 0x1924};
 constexpr ImplementationID kGraphicAttributeUtilsImpl{kStandInIdBase + 0x1925};
 constexpr ImplementationID kTransparencyUtilsImpl{kStandInIdBase + 0x1926};
 constexpr ImplementationID kObjectCopierImpl{kStandInIdBase + 0x1927};

@@ -9,7 +9,7 @@
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/attr/IRIDXNotifierHandler.h"
-#include "host/sdk/attr/IUIDRefData.h"
+#include "host/sdk/widget/IWidgetData.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ INxUnknown* NewReplacement(IDataBase* db, bool style, IStyleInfo::Kind kind, UID
   const ClassID cls = !style                                   ? kSwatchReplacementClass
                       : kind == IStyleInfo::kParagraphStyle ? kParaStyleReplacementClass
                                                               : kCharStyleReplacementClass;
-  const NxIID iid = style ? kUIDRefDataInterfaceID : kReplacingSwatchInterfaceID;
+  const NxIID iid = style ? kReplacingStyleInterfaceID : kReplacingSwatchInterfaceID;
   InterfacePtr<IUIDRefData> data(static_cast<IUIDRefData*>(CreateObject(cls, iid)));
   if (!data) return nullptr;
   data->Set(replacing != kInvalidUID ? UIDRef(db, replacing) : kInvalidUIDRef);
@@ -50,7 +50,7 @@ void DeleteReplaceCmd::Do() {
   const UIDRef deleted = GetItemList().GetRef(0);
   IDataBase* db = deleted.GetDataBase();
   const ClassID cls = db ? db->GetClass(deleted.GetUID()) : kInvalidClass;
-  InterfacePtr<IUIDRefData> data(this, kUIDRefDataInterfaceID);
+  InterfacePtr<IUIDRefData> data(this, kReplacingStyleInterfaceID);
   UID replacing = data && data->GetRef().GetDataBase() == db ? data->GetRef().GetUID() : kInvalidUID;
   if ((cls != kStyleClass && cls != kSwatchClass) || replacing == deleted.GetUID() ||
       (replacing != kInvalidUID && db->GetClass(replacing) != cls)) {
@@ -90,9 +90,9 @@ void DeleteReplaceCmd::Do() {
 
 ErrorCode DeleteAndReplace(IDataBase* db, UID deleted, UID replacing) {
   InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kDeleteReplaceCmdClass));
-  InterfacePtr<IUIDRefData> data(cmd.get(), kUIDRefDataInterfaceID);
+  InterfacePtr<IUIDRefData> data(cmd.get(), kReplacingStyleInterfaceID);
   if (!cmd || !data) return kFailure;
   cmd->SetItemList(UIDList(UIDRef(db, deleted)));
-  data->Set(db, replacing);
+  data->Set(UIDRef(db, replacing));
   return CmdUtils::ProcessCommand(cmd.get());
 }

@@ -16,7 +16,7 @@
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/attr/IAttributeUID.h"
 #include "host/sdk/attr/IRIDXNotifierHandler.h"
-#include "host/sdk/attr/IUIDRefData.h"
+#include "host/sdk/widget/IWidgetData.h"
 #include "host/sdk/runtime/ClassTable.h"
 
 namespace {
@@ -56,7 +56,7 @@ class RecordingHandler final : public CNxUnknown<IRIDXNotifierHandler> {
     const bool listed = cls == kStyleClass ? list->FindStyle(IStyleInfo::kParagraphStyle, NxString(u"Body")) == *deleted ||
                                                  list->FindStyle(IStyleInfo::kCharacterStyle, NxString(u"Strong")) == *deleted
                                            : swatches->IndexOf(*deleted) >= 0;
-    const NxIID iid = cls == kStyleClass ? kUIDRefDataInterfaceID : kReplacingSwatchInterfaceID;
+    const NxIID iid = cls == kStyleClass ? kReplacingStyleInterfaceID : kReplacingSwatchInterfaceID;
     InterfacePtr<IUIDRefData> ref(replacement, iid);
     gNotices.push_back({cls, listed, owner->ownerClass, GetClass(replacement), ref ? ref->GetRef() : kInvalidUIDRef});
     return kFalse;

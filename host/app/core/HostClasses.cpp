@@ -24,6 +24,7 @@
 #include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
 #include "host/app/tools/ToolClasses.h"
+#include "host/app/ui/WidgetArea.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -105,4 +106,5 @@ void DefineHostClasses() {
   DefinePageClasses();
   DefineToolClasses();
   DefineAttributeClasses();
+  WidgetArea::DefineClasses();
 }

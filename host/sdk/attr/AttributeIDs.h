@@ -16,11 +16,11 @@ constexpr NxIID kAttributeValueInterfaceID{kStandInIdBase + 0x1900};
 constexpr NxIID kAttributeListDataInterfaceID{539};
 // A holder of a UID list (the loaded styles, a tool's selected items).
 constexpr NxIID kUIDListDataInterfaceID{kStandInIdBase + 0x1901};
-// A holder of one UIDRef: the replacing object of a replacement (styles), a command's object.
-constexpr NxIID kUIDRefDataInterfaceID{51714};
-// The replacing swatch of a swatch replacement (an IUIDRefData).
+// UIDRef data (IUIDRefData, host/sdk/widget/IWidgetData.h): the replacing
+// style of a style replacement (and of the commands that carry one), the
+// replacing swatch of a swatch replacement.
+constexpr NxIID kReplacingStyleInterfaceID{51714};
 constexpr NxIID kReplacingSwatchInterfaceID{7972};
-constexpr NxIID kBoolDataInterfaceID{4099};
 // On a style: its name, kind, parent and attributes.
 constexpr NxIID kStyleInfoInterfaceID{kStandInIdBase + 0x1902};
 // On a style holder (a document workspace, interface 8705): its styles.
