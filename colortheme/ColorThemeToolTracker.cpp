@@ -89,14 +89,6 @@ SpreadArea InSpread(const UIDRef& spread, const NxRect& pasteboard) {
   return {Bounds(toPasteboard.Inverse(), pasteboard), toPasteboard};
 }
 
-// Releases the text a hit target holds before the target goes.
-void ReleaseHitTarget(INxUnknown*& target) {
-  if (!target) return;
-  InterfacePtr<IHitTargetItem> item(target, kHitTargetItemInterfaceID);
-  if (item && item->GetItem() != kInvalidUIDRef) item->ReleaseItem(kTrue);
-  target->Release();
-  target = nullptr;
-}
 
 SnapshotUtilsEx::SSColorSpaceFamily Family(const ThemeSnapshotSettings& s) {
   return s.GetColorSpaceFamily() == 0 ? SnapshotUtilsEx::kSSGray : SnapshotUtilsEx::kSSRGB;

@@ -81,6 +81,8 @@ TEST_F(AddThemeToSwatchesTest, WithoutAFrontDocumentNothingHappens) {
   ASSERT_TRUE(host.CloseDocument(document.get()));
   document.reset();
   cache.reset();
+  // Closing runs the host's close command; what follows must run none.
+  host.ClearRecords();
   EXPECT_EQ(ColorThemeToolUtils::AddThemeToSwatches(kFalse), kFailure);
   EXPECT_EQ(ErrorUtils::NxGetGlobalErrorCode(), kFailure);
   EXPECT_TRUE(host.Commands().empty());

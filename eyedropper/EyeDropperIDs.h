@@ -27,8 +27,16 @@ constexpr NxIID kEyeObjectAttrFilterInterfaceID{0xBA18};
 constexpr NxIID kEyeGraphicTargetSuiteInterfaceID{0xBA47};
 constexpr NxIID kEyeDropperTableAttributesInterfaceID{0xBA48};
 constexpr NxIID kGenericAttributesInterfaceID{0xBA65};
+constexpr NxIID kEyeDropperSuiteInterfaceID{0xBA64};
+constexpr NxIID kConvertAttrBossListCmdDataInterfaceID{0xBA0D};
+constexpr NxIID kConvertAttributeCmdDataInterfaceID{0xBA0E};
+constexpr NxIID kCloseDocObserverInterfaceID{0xBA0F};
+// On the tool: the items selected when a tracking began.
+constexpr NxIID kEyeDropperSelectedItemsInterfaceID{0xBA17};
 constexpr NxIID kMEEyeCharAttrFilterInterfaceID{0x50F2F};
 constexpr NxIID kMEEyeParaAttrFilterInterfaceID{0x50F30};
+// An options-tree row's category (IIntData).
+constexpr NxIID kAttributeCategoryInterfaceID{0xBA41};
 
 // Implementations.
 constexpr ImplementationID kEyeCharAttrFilterImpl{0xBA09};
@@ -45,13 +53,62 @@ constexpr ImplementationID kEyeTableAttrFilterImpl{0xBA46};
 constexpr ImplementationID kEyeGraphicTargetSuiteImpl{0xBA47};
 constexpr ImplementationID kEyeDropperTableAttributesImpl{0xBA48};
 constexpr ImplementationID kEyeDropperStateImpl{0xBA50};
+constexpr ImplementationID kEyeDropperToolImpl{0xBA01};
+constexpr ImplementationID kEyeDropperTrackerRegisterImpl{0xBA03};
+constexpr ImplementationID kEyeDropperCursorProviderImpl{0xBA06};
+constexpr ImplementationID kConvertAttrBossListCmdDataImpl{0xBA1E};
+constexpr ImplementationID kConvertAttrBossListCmdImpl{0xBA1F};
+constexpr ImplementationID kConvertAttributeCmdDataImpl{0xBA20};
+constexpr ImplementationID kConvertAttributeCmdImpl{0xBA21};
+constexpr ImplementationID kCloseDocObserverImpl{0xBA3C};
+constexpr ImplementationID kEyeDropperSuiteImpl{0xBA64};
+constexpr ImplementationID kEyeDropperToggleToolActionImpl{0xBAD1};
+constexpr ImplementationID kEyeDropperToolTipImpl{0xBAD2};
 constexpr ImplementationID kGenericAttributesImpl{0xBA65};
+constexpr ImplementationID kEyeDropperRIDXHandlerImpl{0xBA66};
+constexpr ImplementationID kEyeDropperRIDXReplaceStyleCmdImpl{0xBA67};
+constexpr ImplementationID kEyeDropperRIDXReplaceTextAttrsCmdImpl{0xBA68};
 constexpr ImplementationID kMEEyeCharAttrFilterImpl{0x50F22};
 constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
+// The options dialog.
+constexpr ImplementationID kEyeDropperTreeViewWidgetMgrImpl{0xBA3D};
+constexpr ImplementationID kEyeDropperTreeViewAdapterImpl{0xBA3E};
+constexpr ImplementationID kAttrGroupDialogControllerImpl{0xBA40};
+constexpr ImplementationID kAttributeGroupIDImpl{0xBA41};
+constexpr ImplementationID kBranchCheckBoxObserverImpl{0xBA43};
+constexpr ImplementationID kLeafCheckBoxObserverImpl{0xBA44};
 
 // Classes.
 constexpr ClassID kEyeDropperToolClass{0xBA01};
+constexpr ClassID kEyeDropperToolTrackerClass{0xBA02};
 constexpr ClassID kSetEyeDropperPrefsCmdClass{0xBA07};
+// Not published: the bosses of the tool button's tip and of the toggle action.
+constexpr ClassID kEyeDropperToolTipClass{0xBA2A};
+constexpr ClassID kEyeDropperToggleToolActionClass{0xBA2B};
+constexpr ClassID kEyeDropperRIDXReplaceStyleCmdClass{0xBA24};
+constexpr ClassID kEyeDropperRIDXReplaceTextAttrsCmdClass{0xBA25};
+// The commands that carry attributes from one document to another.
+constexpr ClassID kConvertAttrBossListCmdClass{0xBA26};
+constexpr ClassID kConvertAttributeCmdClass{0xBA27};
+// The options dialog's panel (its controller and working filters); the
+// plug-in's own numbers for classes are taken, so the dialog's classes have
+// numbers of the host's unpublished range.
+constexpr ClassID kAttrGroupDialogBossClass{0x01001C00};
+// The options tree (its adapter and widget manager), its rows and the rows'
+// check boxes with their observers.
+constexpr ClassID kAttributeTreeWidgetBoss{0x01001C01};
+constexpr ClassID kAttributeRowWidgetBoss{0x01001C02};
+constexpr ClassID kBranchCheckBoxWidgetBoss{0x01001C03};
+constexpr ClassID kLeafCheckBoxWidgetBoss{0x01001C04};
+
+// The options dialog's resources and widgets.
+constexpr uint32 kEyeDropperOptionsDialogRsrcID = 3006;
+constexpr uint32 kAttributeGroupRowRsrcID = 3500;
+constexpr uint32 kAttributeCategoryRowRsrcID = 3510;
+constexpr WidgetID kAttributeTreeWidgetID{0xBAF0};
+constexpr WidgetID kAttributeGroupRowWidgetID{0xBAF1};
+constexpr WidgetID kAttributeCategoryRowWidgetID{0xBAF2};
+constexpr WidgetID kAttributeCheckBoxWidgetID{0xBAF3};
 
 // Attribute-group widgets: the rows of the options tree and the group ids the
 // filters understand.
@@ -155,3 +212,15 @@ constexpr uint32 kSourceDocumentTag = 0xBA02;
 constexpr uint32 kSourceViewTag = 1537;
 constexpr uint32 kLoadedStyleTag = 0xBA0B;
 constexpr uint32 kLoadedTextAttributesTag = 539;
+
+// Cursors of the plug-in's resource file: pick up, apply, and picked (over a
+// target whose suite wants the eyedropper's own cursor), each with a Shift form.
+constexpr int32 kEyeDropperPickupCursor = 128;
+constexpr int32 kEyeDropperApplyCursor = 129;
+constexpr int32 kEyeDropperPickupShiftCursor = 132;
+constexpr int32 kEyeDropperPickedCursor = 135;
+constexpr int32 kEyeDropperPickedShiftCursor = 136;
+
+// The tool: its code 'edTl', its toolbox button and its options dialog.
+constexpr uint32 kEyeDropperToolCode = 0x6564546C;
+constexpr WidgetID kEyeDropperToolWidgetID{0xBADF};

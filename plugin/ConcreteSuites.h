@@ -32,3 +32,38 @@ bool16 CallConcreteSuitesUntilTrue(Predicate predicate, const INxUnknown* abstra
              ? kTrue
              : kFalse;
 }
+
+// The walk of a pick-up or apply: apply runs on each concrete suite that
+// answers can, last to first, until one gives a non-zero code; that code,
+// or the last one, 0 when none was asked.
+template <class I, class Can, class Apply>
+ErrorCode ApplyOnConcreteSuites(const INxUnknown* abstractSuite, const NxIID& iid, Can can, Apply apply) {
+  ErrorCode result = kSuccess;
+  VisitConcreteSuites<I>(abstractSuite, iid, [&](I* suite) {
+    if (!can(suite)) return false;
+    result = apply(suite);
+    return result != kSuccess;
+  });
+  return result;
+}
+
+// The walk of a begin or end of a drag: call runs on the suites that answer
+// gate while every call so far answered true; true when no suite qualifies.
+template <class I, class Gate, class Call>
+bool16 CallConcreteSuitesWhileTrue(const INxUnknown* abstractSuite, const NxIID& iid, Gate gate, Call call) {
+  bool16 result = kTrue;
+  VisitConcreteSuites<I>(abstractSuite, iid, [&](I* suite) {
+    if (gate(suite) && result) result = call(suite) ? kTrue : kFalse;
+    return false;
+  });
+  return result;
+}
+
+// A notification: call runs on every suite that is tracking a drag.
+template <class I, class Call>
+void CallTrackingConcreteSuites(const INxUnknown* abstractSuite, const NxIID& iid, Call call) {
+  VisitConcreteSuites<I>(abstractSuite, iid, [&](I* suite) {
+    if (suite->IsApplyTracking()) call(suite);
+    return false;
+  });
+}

@@ -258,6 +258,14 @@ INxUnknown* QueryHitTarget(IControlView* view, const NxPoint& point, bool pickup
   return target ? target.forget() : nullptr;
 }
 
+void ReleaseHitTarget(INxUnknown*& target) {
+  if (!target) return;
+  InterfacePtr<IHitTargetItem> item(target, kHitTargetItemInterfaceID);
+  if (item && item->GetItem() != kInvalidUIDRef) item->ReleaseItem(kTrue);
+  target->Release();
+  target = nullptr;
+}
+
 IGenericAttributes* QueryEyeDropperToolAttributes() {
   InterfacePtr<IToolBoxUtils> toolBox(static_cast<IToolBoxUtils*>(UtilsBoss::QueryUtils(kToolBoxUtilsInterfaceID)));
   InterfacePtr<INxUnknown> tool(toolBox ? toolBox->QueryTool(kEyeDropperToolClass) : nullptr);

@@ -15,5 +15,9 @@
 // hit and the cell of a table hit. A point that is not finite hits nothing.
 INxUnknown* QueryHitTarget(IControlView* view, const NxPoint& point, bool pickup, ClassID& hitClass);
 
+// Releases a held hit target (a text hit first lets go of its text range)
+// and forgets it; nil does nothing.
+void ReleaseHitTarget(INxUnknown*& target);
+
 // The eyedropper tool's store (AddRef'd), or nil.
 IGenericAttributes* QueryEyeDropperToolAttributes();

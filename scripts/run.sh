@@ -18,9 +18,19 @@ tool=build/default/tools/extract/theme_extract
 # Shift-clicks for harmonies and colours the second frame; every step is
 # printed with the cursor, commands, usage events, page changes and themes.
 # Then it writes the page as it is (build/sample-page.png) and the last swatch
-# cursor the module drew (build/sample-cursor.png).
+# cursor the module drew (build/sample-cursor.png). The colour theme panel
+# the pick opened beside the picked point, and its popup list of the themes,
+# as the module drew them (build/sample-panel.png, build/sample-popup.png).
+# Then it starts the local theme service on 127.0.0.1 (with a key and a
+# signed-in identity made for this run), presses the panel's upload button on
+# the theme the session left active and prints the upload's code, the alert
+# (or none), the usage and refresh events, and what the service received and
+# stored, the key and the token masked.
 cp samples/colortheme-page.json build/colortheme-page.json
 ./build/default/host/loader/tintoro_host --document build/colortheme-page.json \
   --scenario samples/colortheme-scenario.json \
-  --cursor-png build/sample-cursor.png --render-page build/sample-page.png
+  --upload-scenario samples/upload-scenario.json \
+  --cursor-png build/sample-cursor.png --render-page build/sample-page.png \
+  --panel-png build/sample-panel.png --popup-png build/sample-popup.png
 echo "run: page build/sample-page.png, cursor build/sample-cursor.png, sample build/sample.png"
+echo "run: panel build/sample-panel.png, its popup list build/sample-popup.png"

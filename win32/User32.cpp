@@ -1,5 +1,7 @@
 #include "win32/User32.h"
 
+#include "win32/Gdi32.h"
+
 #include "win32/Kernel32.h"
 
 #include <unistd.h>
@@ -63,6 +65,9 @@ struct Window {
   WNDPROC procedure = nullptr;
   std::map<std::string, HANDLE, CaseLess> properties;
   bool destroying = false;
+  HWND parent = nullptr;
+  HRGN region = nullptr;  // the system's own, deleted with the window
+  int updates = 0;
 };
 
 // All user32 state sits behind one mutex; no window procedure runs while it is held.
@@ -112,6 +117,7 @@ void RemoveWindow(State& state, HWND window) {
   const auto found = state.windows.find(window);
   if (found == state.windows.end()) return;
   const auto queue = state.queues.find(found->second.owner);
+  if (found->second.region) DeleteObject(found->second.region);
   state.windows.erase(found);
   if (queue == state.queues.end()) return;
   ReleaseSends(*queue->second, window);
@@ -258,6 +264,7 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR, DWORD, int, int, int, in
   const HWND window = reinterpret_cast<HWND>(state.lastHandle);
   Window& record = state.windows[window];
   record.owner = CurrentQueue(state).threadId;
+  record.parent = parent == HWND_MESSAGE ? nullptr : parent;
   record.procedure = StaticWndProc;
   return window;
 }
@@ -283,6 +290,47 @@ BOOL IsWindow(HWND window) {
   State& state = Global();
   std::lock_guard<std::mutex> lock(state.mutex);
   return state.windows.count(window) != 0;
+}
+
+HWND GetParent(HWND window) {
+  State& state = Global();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const Window* record = Lookup(state, window);
+  return record ? record->parent : nullptr;
+}
+
+int GetWindowRgn(HWND window, HRGN region) {
+  State& state = Global();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const Window* record = Lookup(state, window);
+  if (record == nullptr || record->region == nullptr) return ERROR;
+  return CombineRgn(region, record->region, nullptr, RGN_COPY);
+}
+
+int SetWindowRgn(HWND window, HRGN region, BOOL) {
+  State& state = Global();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  Window* record = Lookup(state, window);
+  if (record == nullptr) return 0;
+  if (record->region && record->region != region) DeleteObject(record->region);
+  record->region = region;
+  return 1;
+}
+
+BOOL UpdateWindow(HWND window) {
+  State& state = Global();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  Window* record = Lookup(state, window);
+  if (record == nullptr) return FALSE;
+  ++record->updates;
+  return TRUE;
+}
+
+int GetWindowUpdateCount(HWND window) {
+  State& state = Global();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const Window* record = Lookup(state, window);
+  return record ? record->updates : 0;
 }
 
 DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId) {

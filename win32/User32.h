@@ -68,6 +68,16 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 // messages and the sends waiting for it.
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
+// Windows with a parent (a dialog's window in the application frame), their
+// regions and redraws. SetWindowRgn hands the region to the system (deleted
+// with the window or the next region); GetWindowRgn copies it into region and
+// answers its kind (ERROR when the window has none).
+HWND GetParent(HWND window);
+int GetWindowRgn(HWND window, HRGN region);
+int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
+BOOL UpdateWindow(HWND window);
+// Test side: how often UpdateWindow ran for the window.
+int GetWindowUpdateCount(HWND window);
 DWORD GetWindowThreadProcessId(HWND window, LPDWORD processId);
 
 // Only GWLP_WNDPROC is supported; the previous procedure is returned.

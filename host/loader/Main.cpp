@@ -6,7 +6,13 @@
 // spread as rendered (its pages, at 144 dpi) to that PNG file. With
 // --scenario <file> it runs that scripted user session on the document
 // before rendering and prints each step (host/app/testing/ScenarioRunner.h);
-// --cursor-png <png> then writes the last cursor drawing the session made.
+// --cursor-png <png> then writes the last cursor drawing the session made;
+// --panel-png <png> the colour theme panel the session left open, and
+// --popup-png <png> its popup list of themes.
+// With --upload-scenario <file> it then starts the local theme service (a
+// key and a signed-in identity made for the run), runs that session (which
+// presses the theme panel's upload button) and prints how the upload ended
+// (host/loader/CloudUploadRun.h).
 // Exit status 0 when the module loaded, everything it declares fits
 // together, the document opened, the session ran and the files were
 // written, 1 otherwise.
@@ -20,7 +26,9 @@
 #include "host/app/testing/ScenarioRunner.h"
 #include "host/app/view/PageRenderer.h"
 #include "host/app/view/SpreadPicture.h"
+#include "host/loader/CloudUploadRun.h"
 #include "host/loader/ColorThemeStateReport.h"
+#include "host/loader/PanelPictures.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
 #include "host/sdk/runtime/ClassTable.h"
@@ -97,11 +105,22 @@ bool RunScenario(const std::string& path, const std::string& cursorPath) {
   return true;
 }
 
-// Opens the described document, runs the session on it (given scenarioPath)
-// and, given renderPath, writes its first spread there; false (errors
-// printed) when any of it cannot be done.
+// Runs the session with the local theme service up and prints how its upload
+// ended; false (errors printed) when the service, the script or the upload failed.
+bool RunUpload(StandInHost& host, const std::string& path) {
+  CloudUploadRun upload;
+  std::string error;
+  const bool ok = upload.Start(host, error) && RunScenario(path, "") && upload.Finish(host, error);
+  if (!error.empty()) std::fprintf(stderr, "error: %s\n", upload.Mask(error).c_str());
+  return ok;
+}
+
+// Opens the described document, runs the sessions on it (given scenarioPath,
+// uploadPath) and, given renderPath, writes its first spread there; false
+// (errors printed) when any of it cannot be done.
 bool OpenDocument(StandInHost& host, const std::string& path, const std::string& scenarioPath,
-                  const std::string& cursorPath, const std::string& renderPath) {
+                  const std::string& cursorPath, const std::string& renderPath, const std::string& panelPath,
+                  const std::string& popupPath, const std::string& uploadPath) {
   DocumentDescription description;
   std::vector<std::string> errors;
   InterfacePtr<IDocument> document;
@@ -117,6 +136,14 @@ bool OpenDocument(StandInHost& host, const std::string& path, const std::string&
                 PageModel::PaintOrder(db, spread).size());
   }
   if (!scenarioPath.empty() && !RunScenario(scenarioPath, cursorPath)) return false;
+  if (!panelPath.empty()) {
+    std::string error;
+    if (!WritePanelPictures(panelPath, popupPath, error)) {
+      std::fprintf(stderr, "error: %s: %s\n", panelPath.c_str(), error.c_str());
+      return false;
+    }
+  }
+  if (!uploadPath.empty() && !RunUpload(host, uploadPath)) return false;
   if (renderPath.empty()) return true;
   std::string error = "the document has no spread";
   if (spreads.empty() || !WriteSpreadPng(db, spreads.front(), kPageResolution, renderPath, error)) {
@@ -135,12 +162,18 @@ int main(int argc, char** argv) {
   std::string renderPath;
   std::string scenarioPath;
   std::string cursorPath;
+  std::string panelPath;
+  std::string popupPath;
+  std::string uploadPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* file = arg == "--document"      ? &documentPath
                         : arg == "--render-page" ? &renderPath
                         : arg == "--scenario"    ? &scenarioPath
                         : arg == "--cursor-png"  ? &cursorPath
+                        : arg == "--panel-png"   ? &panelPath
+                        : arg == "--popup-png"   ? &popupPath
+                        : arg == "--upload-scenario" ? &uploadPath
                                                  : nullptr;
     if (file) {
       if (i + 1 == argc) {
@@ -153,12 +186,16 @@ int main(int argc, char** argv) {
     }
   }
   if (modules.empty()) modules.push_back(TINTORO_MODULE_PATH);
-  if ((!renderPath.empty() || !scenarioPath.empty()) && documentPath.empty()) {
-    std::fprintf(stderr, "error: --render-page and --scenario need --document\n");
+  if ((!renderPath.empty() || !scenarioPath.empty() || !uploadPath.empty()) && documentPath.empty()) {
+    std::fprintf(stderr, "error: --render-page, --scenario and --upload-scenario need --document\n");
     return 1;
   }
   if (!cursorPath.empty() && scenarioPath.empty()) {
     std::fprintf(stderr, "error: --cursor-png needs --scenario\n");
+    return 1;
+  }
+  if ((!panelPath.empty() && scenarioPath.empty()) || (!popupPath.empty() && panelPath.empty())) {
+    std::fprintf(stderr, "error: --panel-png needs --scenario, --popup-png needs --panel-png\n");
     return 1;
   }
 
@@ -167,7 +204,8 @@ int main(int argc, char** argv) {
   const bool started = host.Start(modules);
   for (const LoadedPlugIn& p : host.PlugIns()) PrintModule(p);
   PrintRegistrations(host.PlugIns());
-  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, scenarioPath, cursorPath, renderPath);
+  const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, scenarioPath, cursorPath, renderPath,
+                                                                                      panelPath, popupPath, uploadPath);
   host.ShutDown();
   for (const std::string& e : host.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
   if (!started || !documentOpened || !host.Errors().empty()) return 1;

@@ -24,6 +24,8 @@ constexpr NxIID kApplyGfxStateAttrsCmdDataInterfaceID{28206};
 constexpr NxIID kApplyAttributeUIDCmdDataInterfaceID{28228};
 constexpr NxIID kGfxStateTargetCmdDataInterfaceID{28212};
 constexpr NxIID kGraphicApplyUtilsInterfaceID{5850};
+// One bool16 carried by an object (IBoolData), under this id or one a plug-in gives.
+constexpr NxIID kBoolDataInterfaceID{4099};
 // On the session: the usage reporter.
 constexpr NxIID kUsageReporterInterfaceID{91163};
 

@@ -18,6 +18,7 @@
 #include "host/sdk/HostSdkApi.h"
 #include "host/sdk/IDType.h"
 #include "host/sdk/NxTypes.h"
+#include "host/sdk/UID.h"
 
 class NxString;
 
@@ -64,6 +65,10 @@ class INxStream {
     id = IDType<Tag>(raw);
   }
   HOST_SDK_API void XferString(NxString& s);
+  // An object of the database being streamed. A copy stream carries the
+  // object into its target database (host/sdk/attr/StreamUtil.h); other
+  // streams keep the UID as it is.
+  virtual void XferReference(UID& uid) { XferID(uid); }
 
  private:
   template <class T>

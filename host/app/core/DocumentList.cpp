@@ -1,5 +1,6 @@
 #include "host/app/core/DocumentList.h"
 
+#include "host/app/attributes/DocumentClose.h"
 #include "host/app/core/Document.h"
 #include "host/app/page/LayoutViewList.h"
 #include "host/app/page/PageModel.h"
@@ -56,7 +57,8 @@ void DocumentList::CloseAll() {
 }
 
 void DocumentList::Closing(IDataBase* db) {
-  // The context moves on before anything of the document goes.
+  // The close is announced, then the context moves on, before anything of the document goes.
+  AnnounceDocumentClose(db);
   ActiveContext* context = GetActiveContext();
   if (context) context->DocumentClosing(db);
   CloseViewsOf(db);

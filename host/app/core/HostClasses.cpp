@@ -1,5 +1,6 @@
 #include "host/app/core/HostClasses.h"
 
+#include "host/app/attributes/AttributeClasses.h"
 #include "host/app/commands/GraphicApplyUtils.h"
 #include "host/app/commands/GraphicItemTest.h"
 #include "host/app/commands/GraphicStateCommands.h"
@@ -23,6 +24,7 @@
 #include "host/app/suites/ColorThemeSuites.h"
 #include "host/app/swatch/SwatchUtilities.h"
 #include "host/app/tools/ToolClasses.h"
+#include "host/app/ui/WidgetArea.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/ImplementationFunctions.h"
@@ -103,4 +105,6 @@ void DefineHostClasses() {
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
   DefineToolClasses();
+  DefineAttributeClasses();
+  WidgetArea::DefineClasses();
 }

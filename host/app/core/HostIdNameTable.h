@@ -1,6 +1,8 @@
 // The table behind HostIdByName: every host id a resource file may name.
 #pragma once
 
+#include "host/app/attributes/AttributeHostIDs.h"
+#include "host/sdk/CActionComponent.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/HostInterfaceIDs.h"
@@ -9,6 +11,8 @@
 #include "host/sdk/IGraphicStateData.h"
 #include "host/sdk/IGraphicStateTargets.h"
 #include "host/sdk/IStartupShutdownService.h"
+#include "host/sdk/IDialogMgr.h"
+#include "host/sdk/widget/WidgetIDs.h"
 #include "host/sdk/tool/ToolIDs.h"
 
 struct HostIdName {
@@ -39,6 +43,7 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kTrackerInterfaceID),
     HOST_ID(kTrackerRegisterInterfaceID),
     HOST_ID(kCursorProviderInterfaceID),
+    HOST_ID(kActionComponentInterfaceID),
     HOST_ID(kPersistInterfaceID),
     HOST_ID(kSelectionTargetInterfaceID),
     HOST_ID(kSelectionItemListInterfaceID),
@@ -87,6 +92,75 @@ inline constexpr HostIdName kHostIdNames[] = {
     HOST_ID(kApplyAttributeUIDCmdDataImpl),
     HOST_ID(kGfxStateTargetCmdDataImpl),
     HOST_ID(kPersistObjectImpl),
+    // Widgets, dialogs and windows.
+    HOST_ID(kControlViewInterfaceID),
+    HOST_ID(kWidgetParentInterfaceID),
+    HOST_ID(kColorDataInterfaceID),
+    HOST_ID(kWidgetFontInterfaceID),
+    HOST_ID(kBoolDataInterfaceID),
+    HOST_ID(kDragDropSourceInterfaceID),
+    HOST_ID(kDrawingBracketInterfaceID),
+    HOST_ID(kPanelControlDataInterfaceID),
+    HOST_ID(kIntDataInterfaceID),
+    HOST_ID(kRealDataInterfaceID),
+    HOST_ID(kUIDRefDataInterfaceID),
+    HOST_ID(kTextControlDataInterfaceID),
+    HOST_ID(kTriStateControlDataInterfaceID),
+    HOST_ID(kDropDownListControllerInterfaceID),
+    HOST_ID(kWidgetIDDataInterfaceID),
+    HOST_ID(kEventHandlerInterfaceID),
+    HOST_ID(kTipInterfaceID),
+    HOST_ID(kTreeViewHierarchyAdapterInterfaceID),
+    HOST_ID(kTreeViewWidgetMgrInterfaceID),
+    HOST_ID(kTreeNodeIDDataInterfaceID),
+    HOST_ID(kTreeViewNodeUpdateInterfaceID),
+    HOST_ID(kTreeViewSelectionInterfaceID),
+    HOST_ID(kMouseRollOverInterfaceID),
+    HOST_ID(kPopupPanelInterfaceID),
+    HOST_ID(kPopupPanelWidgetAttributesInterfaceID),
+    HOST_ID(kPopupButtonInterfaceID),
+    HOST_ID(kDialogInterfaceID),
+    HOST_ID(kDialogControllerInterfaceID),
+    HOST_ID(kWindowInterfaceID),
+    HOST_ID(kDialogMgrInterfaceID),
+    HOST_ID(kWidgetBossClass),
+    HOST_ID(kPanelWidgetClass),
+    HOST_ID(kButtonWidgetClass),
+    HOST_ID(kCheckBoxWidgetClass),
+    HOST_ID(kDropDownListWidgetClass),
+    HOST_ID(kTextLabelWidgetClass),
+    HOST_ID(kTreeViewWidgetClass),
+    HOST_ID(kTreeNodeWidgetClass),
+    HOST_ID(kPopupButtonWidgetClass),
+    HOST_ID(kPopupPanelWidgetClass),
+    HOST_ID(kDialogBossClass),
+    HOST_ID(kDialogWindowClass),
+    HOST_ID(kControlViewWidgetImpl),
+    HOST_ID(kPanelViewImpl),
+    HOST_ID(kTreeNodeViewImpl),
+    HOST_ID(kPanelControlDataImpl),
+    HOST_ID(kWidgetParentWidgetImpl),
+    HOST_ID(kColorDataImpl),
+    HOST_ID(kIntDataImpl),
+    HOST_ID(kRealDataImpl),
+    HOST_ID(kUIDRefDataImpl),
+    HOST_ID(kWidgetIDDataImpl),
+    HOST_ID(kTextControlDataImpl),
+    HOST_ID(kWidgetFontImpl),
+    HOST_ID(kTriStateControlDataImpl),
+    HOST_ID(kDropDownListControllerImpl),
+    HOST_ID(kTreeNodeIDDataImpl),
+    HOST_ID(kWindowImpl),
+    HOST_ID(kDrawingBracketImpl),
+    HOST_ID(kDialogControllerImpl),
+    HOST_ID(kDialogObserverImpl),
+    // The attribute area: data holders a plug-in's commands and tools carry,
+    // and where delete-and-replace handlers are looked for.
+    HOST_ID(kAttributeListDataInterfaceID),
+    HOST_ID(kUIDListDataInterfaceID),
+    HOST_ID(kRIDXNotifierHandlerInterfaceID),
+    HOST_ID(kAttributeListDataImpl),
+    HOST_ID(kUIDListDataImpl),
 };
 
 #undef HOST_ID

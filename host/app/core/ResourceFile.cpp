@@ -17,19 +17,11 @@
 #include "host/sdk/HostText.h"
 #include "host/sdk/NxString.h"
 
-namespace {
-
-using rapidjson::Value;
-
 std::string Hex(uint32 v) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%X", v);
   return text;
 }
-
-// The number a string id spells: decimal digits without a leading zero, or
-// 0x and hexadecimal digits. Nothing else, not even white space or a sign.
-enum class IdText { kNumber, kTooLarge, kNotANumber };
 
 IdText ParseIdText(const std::string& text, uint32* out) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
@@ -47,6 +39,10 @@ IdText ParseIdText(const std::string& text, uint32* out) {
   *out = static_cast<uint32>(value);
   return IdText::kNumber;
 }
+
+namespace {
+
+using rapidjson::Value;
 
 // Reads one file; every problem is collected into errors with its place.
 class Reader {

@@ -22,6 +22,13 @@
 
 #include "host/sdk/runtime/ClassTable.h"
 
+// The number a string id spells: decimal digits without a leading zero, or
+// 0x and hexadecimal digits. Nothing else, not even white space or a sign.
+enum class IdText { kNumber, kTooLarge, kNotANumber };
+IdText ParseIdText(const std::string& text, uint32* out);
+// "0x" and the number in upper-case hexadecimal, as messages write ids.
+std::string Hex(uint32 v);
+
 struct ResourceFile {
   std::string folder;
   std::vector<std::string> files;  // read, in order
@@ -41,6 +48,11 @@ struct ResourceFile {
   // Hands the classes, add-ins and translations to the process's tables;
   // answers the problems found there (a class the process has already).
   std::vector<std::string> Apply() const;
+  // The file that gave a layout ("" for none).
+  std::string LayoutFile(const std::string& name) const {
+    const auto found = fLayoutFiles.find(name);
+    return found == fLayoutFiles.end() ? std::string() : found->second;
+  }
 
  private:
   // Which file gave what, for the messages about repeats.

@@ -1,5 +1,6 @@
 #include "host/app/core/StandInHost.h"
 
+#include "host/app/attributes/PageAttributes.h"
 #include "host/app/core/DocumentList.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/core/Session.h"
@@ -9,6 +10,9 @@
 #include "host/sdk/HostImplementationIDs.h"
 #include "host/sdk/NxString.h"
 #include "host/sdk/IStartupShutdownService.h"
+#include "host/app/core/LayoutReader.h"
+#include "host/app/ui/WidgetArea.h"
+#include "host/sdk/IDialogMgr.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
@@ -81,6 +85,9 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
   for (const LoadedPlugIn& plugIn : fPlugIns) PlugInLoader::Register(plugIn);
   for (const std::string& e : ImplementationTable::Errors()) ok = Fail(e);
   for (const std::string& e : ClassTable::Check()) ok = Fail(e);
+  // Layouts name classes of every plug-in, so they are read once all are known.
+  for (const LoadedPlugIn& plugIn : fPlugIns)
+    for (const std::string& e : LayoutReader::Read(plugIn.resources, plugIn.id)) ok = Fail(e);
 
   fUtilsBoss = Boss::Create(kUtilsClass);
   ExecutionContext::SetUtilsBoss(fUtilsBoss);
@@ -96,6 +103,7 @@ bool StandInHost::Start(const std::vector<std::string>& modulePaths) {
     InterfacePtr<IWorkspace> ws(static_cast<IWorkspace*>(fSessionDataBase->Instantiate(workspace, kWorkspaceInterfaceID)));
     sessionPart->SetWorkspace(ws.get());
   }
+  WidgetArea::Start(HostPart<IDialogMgr>(fApplicationBoss, kDialogMgrInterfaceID));
   // Built once the application and the session workspace exist, which their constructors may ask for.
   if (!session->InstantiateDeferred()) ok = Fail("the session's add-ins cannot all be built");
   // The tools are in place (the host's own active) before a start-up service can observe them.
@@ -141,6 +149,7 @@ void StandInHost::ShutDown() {
   if (!fRunning) return;
   // The quit is announced while what the services attached still listens.
   StopTools();
+  WidgetArea::Stop();
   ShutDownServices();
   if (auto* documents = HostPart<DocumentList>(fApplicationBoss, kDocumentListInterfaceID)) documents->CloseAll();
   if (auto* session = HostPart<Session>(fSessionBoss, kSessionInterfaceID)) {
@@ -215,6 +224,7 @@ InterfacePtr<IDocument> StandInHost::OpenDocument(const DocumentDescription& des
     errors.push_back("the page model refused part of the description");
     return {};
   }
+  pageattr::AdoptModelColors(::GetDataBase(document.get()));
   LayoutView::Open(document.get());
   return document;
 }

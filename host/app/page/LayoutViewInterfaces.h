@@ -8,6 +8,7 @@
 #include "host/sdk/page/ILayoutViewData.h"
 #include "host/sdk/page/IViewScale.h"
 #include "host/sdk/page/IWidgetParent.h"
+#include "host/sdk/widget/KwControlView.h"
 
 // Base: the state on the same boss, found once.
 template <class I>
@@ -25,12 +26,22 @@ class LayoutViewFacade : public CNxUnknown<I> {
   mutable LayoutViewState* fState = nullptr;
 };
 
-class ControlView final : public LayoutViewFacade<IControlView> {
+// A layout view is a widget too (id, visibility, enabling); its frame and
+// transforms are the view state's.
+class ControlView final : public KwAbstractControlView {
  public:
-  using LayoutViewFacade::LayoutViewFacade;
+  using KwAbstractControlView::KwAbstractControlView;
   NxRect GetFrame() const override { return State().frame; }
+  void SetFrame(const NxRect& frame, bool16 invalidate = kTrue) override;
   NxMatrix GetPasteboardToWindowMatrix() const override { return State().PasteboardToWindow(); }
   NxMatrix GetWindowToGlobalMatrix() const override;
+
+ private:
+  LayoutViewState& State() const {
+    if (!fState) fState = LayoutViewStateOf(fBoss);
+    return *fState;
+  }
+  mutable LayoutViewState* fState = nullptr;
 };
 
 class LayoutViewData final : public LayoutViewFacade<ILayoutViewData> {

@@ -1,9 +1,11 @@
 // A view port that marks nothing (kNonMarkingViewPortClass): IViewPort (5634)
-// and its IGraphicsPort (5637, a transform only). The session's view-port
+// and its IGraphicsPort (5637: transform, colour and width with their saved
+// copies; paths are dropped when painted). The session's view-port
 // source (5841, ViewPortSource) makes a new one for each request, so that
 // paint tests never share a transform. Main thread only.
 #pragma once
 
+#include "host/app/page/GraphicsPortState.h"
 #include "host/sdk/CNxUnknown.h"
 #include "host/sdk/page/IViewPort.h"
 
@@ -13,15 +15,12 @@ class NonMarkingViewPort final : public CNxUnknown<IViewPort> {
   IGraphicsPort* GetGraphicsPort() const override;
 };
 
-class NonMarkingGraphicsPort final : public CNxUnknown<IGraphicsPort> {
+class NonMarkingGraphicsPort final : public GraphicsPortBase {
  public:
-  using CNxUnknown::CNxUnknown;
-  NxMatrix GetTransform() const override { return fTransform; }
-  void SetTransform(const NxMatrix& transform) override { fTransform = transform; }
+  using GraphicsPortBase::GraphicsPortBase;
   bool16 IsMarking() const override { return kFalse; }
-
- private:
-  NxMatrix fTransform;
+  void Fill() override { fState.path.clear(); }
+  void Stroke() override { fState.path.clear(); }
 };
 
 class ViewPortSource final : public CNxUnknown<IViewPortSource> {

@@ -328,3 +328,12 @@ bool PageModel::SetTextColor(IDataBase* db, UID textModel, int32 start, int32 en
   Touch(db);
   return true;
 }
+
+bool PageModel::ChangeObject(IDataBase* db, UID uid, const std::function<bool(PageObject&)>& change) {
+  PageObjectData* data = DataOf(db, uid);
+  if (!data) return false;
+  PreDirty(data, data, kPageObjectDataImpl);
+  if (!change(data->object)) return false;
+  Touch(db);
+  return true;
+}

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/sdk/CAttributeBossList.h"
 #include "host/sdk/CNxUnknown.h"
 #include "host/sdk/NxMatrix.h"
 #include "host/sdk/NxRect.h"
@@ -49,6 +50,15 @@ struct TableCell {
   std::vector<TextLine> lines;  // in the table's inner coordinates; empty for a cell without text
 };
 
+// Characters [start, end) of a story with one style and the attributes
+// that override it (host/app/attributes/PageAttributes.h).
+struct AttributeRun {
+  int32 start = 0;
+  int32 end = 0;
+  UID style = kInvalidUID;
+  AttributeBossList attributes;
+};
+
 struct GraphicAttributes {
   bool hasFill = false;
   uint32 fillArgb = 0;
@@ -78,6 +88,9 @@ struct PageObject {
 
   // Frames, text frames and inline graphics.
   GraphicAttributes attributes;
+  // The same as the host's attribute objects, where they were applied
+  // (host/app/attributes/PageAttributes.h).
+  AttributeBossList graphicAttributes;
 
   // A frame's placed image (kGraphicFrame), kInvalidUID when empty.
   UID content = kInvalidUID;
@@ -93,6 +106,10 @@ struct PageObject {
   std::u16string text;
   std::vector<uint32> charArgb;
   std::vector<std::pair<int32, UID>> anchors;
+  // Character and paragraph runs, in order, covering the story once text
+  // attributes were applied; empty before.
+  std::vector<AttributeRun> charRuns;
+  std::vector<AttributeRun> paraRuns;
 
   // kTable: column and row edges (inner coordinates, ascending) and the cells.
   std::vector<NxReal> columnEdges;

@@ -2,6 +2,8 @@
 
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeSwatchData.h"
+#include "host/app/attributes/GraphicAttributeUtils.h"
+#include "host/app/attributes/PageAttributes.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/page/ISelectionHitTarget.h"
 #include "host/app/page/PageModel.h"
@@ -11,6 +13,7 @@
 #include "host/app/swatch/SwatchObjects.h"
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/HostClassIDs.h"
+#include "host/sdk/attr/AttributeIDs.h"
 #include "host/sdk/page/IHitTarget.h"
 #include "host/sdk/runtime/ClassTable.h"
 
@@ -62,7 +65,7 @@ UIDRef ColorThemeTargetSuite::Target() const {
   return target ? PaintedItem(target->GetItem()) : kInvalidUIDRef;
 }
 
-bool ColorThemeTargetSuite::SelectedColor(uint32& argb) const {
+bool ColorThemeTargetSuite::SelectedSwatch(UID& uid) const {
   const UIDRef target = Target();
   InterfacePtr<IColorThemeSwatchData> cache(
       static_cast<IColorThemeSwatchData*>(swatch::QueryDocWorkspace(target.GetDataBase(), kColorThemeSwatchDataInterfaceID)));
@@ -80,7 +83,7 @@ bool ColorThemeTargetSuite::SelectedColor(uint32& argb) const {
     if (ErrorUtils::NxGetGlobalErrorCode() == kSuccess) ErrorUtils::NxSetGlobalErrorCode(kFailure);
     return false;
   }
-  argb = swatch::ArgbOf(*color);
+  uid = swatch.GetUID();
   return true;
 }
 
@@ -93,6 +96,16 @@ ErrorCode ApplySelected(bool found, const char* name, Change change) {
   return RunSwatchEdit(name, [&] { return change() ? kSuccess : kFailure; });
 }
 
+// The swatch as the colour attribute of cls (and more), one new list.
+AttributeBossList ColorList(const ClassID& cls, UID swatch, INxUnknown* more = nullptr) {
+  AttributeBossList list;
+  for (INxUnknown* attribute : {NewUIDAttribute(cls, swatch), more}) {
+    list.ApplyAttribute(attribute);
+    if (attribute) attribute->Release();
+  }
+  return list;
+}
+
 }  // namespace
 
 bool16 LayoutColorThemeSuite::CanApplyStroke(const NxPoint&) { return HasAttributes(Target()) ? kTrue : kFalse; }
@@ -101,22 +114,25 @@ bool16 LayoutColorThemeSuite::CanApplyFill(const NxPoint&) { return HasAttribute
 
 ErrorCode LayoutColorThemeSuite::ApplyStroke(const NxPoint&, const ClassID*) {
   const UIDRef item = Target();
-  uint32 argb = 0;
-  const bool found = HasAttributes(item) && SelectedColor(argb);
+  UID swatch = kInvalidUID;
+  const bool found = HasAttributes(item) && SelectedSwatch(swatch);
   return ApplySelected(found, "Apply Stroke", [&] {
     const PageObject* object = PageModel::Find(item.GetDataBase(), item.GetUID());
     // An item without a stroke gets a visible one.
     const NxReal weight = object->attributes.strokeWeight > 0.0 ? object->attributes.strokeWeight : 1.0;
-    return PageModel::SetStroke(item.GetDataBase(), item.GetUID(), true, argb, weight);
+    return pageattr::ApplyGraphicAttributes(item.GetDataBase(), item.GetUID(),
+                                            ColorList(kStrokeColorAttrClass, swatch,
+                                                      NewRealAttribute(kStrokeWeightAttrClass, weight)));
   });
 }
 
 ErrorCode LayoutColorThemeSuite::ApplyFill(const NxPoint&, const ClassID*) {
   const UIDRef item = Target();
-  uint32 argb = 0;
-  const bool found = HasAttributes(item) && SelectedColor(argb);
-  return ApplySelected(found, "Apply Fill",
-                       [&] { return PageModel::SetFill(item.GetDataBase(), item.GetUID(), true, argb); });
+  UID swatch = kInvalidUID;
+  const bool found = HasAttributes(item) && SelectedSwatch(swatch);
+  return ApplySelected(found, "Apply Fill", [&] {
+    return pageattr::ApplyGraphicAttributes(item.GetDataBase(), item.GetUID(), ColorList(kFillColorAttrClass, swatch));
+  });
 }
 
 bool16 TextColorThemeSuite::CanApplyFill(const NxPoint&) {
@@ -126,11 +142,12 @@ bool16 TextColorThemeSuite::CanApplyFill(const NxPoint&) {
 
 ErrorCode TextColorThemeSuite::ApplyFill(const NxPoint& point, const ClassID*) {
   InterfacePtr<IHitTargetItem> text(HitTargetOf(fBoss), kHitTargetItemInterfaceID);
-  uint32 argb = 0;
-  const bool found = CanApplyFill(point) && SelectedColor(argb);
+  UID swatch = kInvalidUID;
+  const bool found = CanApplyFill(point) && SelectedSwatch(swatch);
   return ApplySelected(found, "Apply Text Color", [&] {
     const UIDRef model = text->GetItem();
-    return PageModel::SetTextColor(model.GetDataBase(), model.GetUID(), text->GetStart(), text->GetEnd(), argb);
+    return pageattr::ApplyTextAttributes(model.GetDataBase(), model.GetUID(), text->GetStart(), text->GetEnd(), false,
+                                         ColorList(kTextColorAttrClass, swatch), kInvalidUID);
   });
 }
 
@@ -141,10 +158,11 @@ bool16 TableColorThemeSuite::CanApplyFill(const NxPoint&) {
 
 ErrorCode TableColorThemeSuite::ApplyFill(const NxPoint& point, const ClassID*) {
   const UIDRef table = Target();
-  uint32 argb = 0;
-  const bool found = CanApplyFill(point) && SelectedColor(argb);
-  return ApplySelected(found, "Apply Fill",
-                       [&] { return PageModel::SetFill(table.GetDataBase(), table.GetUID(), true, argb); });
+  UID swatch = kInvalidUID;
+  const bool found = CanApplyFill(point) && SelectedSwatch(swatch);
+  return ApplySelected(found, "Apply Fill", [&] {
+    return pageattr::ApplyGraphicAttributes(table.GetDataBase(), table.GetUID(), ColorList(kFillColorAttrClass, swatch));
+  });
 }
 
 void DefineSuiteClasses() {

@@ -2,8 +2,9 @@
 // kind of selection: a page item (kLayoutTargetClass: the frame's fill and
 // stroke), text (kTextTargetClass: the colour of the hit characters) and a
 // table cell (kTableTargetClass). Each applies the document's selected theme
-// swatch (IColorThemeSwatchData::GetOrCreateSelectedSwatch) through a host
-// command that changes the page model; BeginApply .. EndApply (or
+// swatch (IColorThemeSwatchData::GetOrCreateSelectedSwatch) as the target's
+// fill, stroke or text colour attribute, through a host command that changes
+// the page model; BeginApply .. EndApply (or
 // AbortApply) bracket a drag-apply, during which ContinueApply follows the
 // pointer. Host code on the module's interface headers. Main thread only.
 #pragma once
@@ -30,9 +31,9 @@ class ColorThemeTargetSuite : public CNxUnknown<IColorThemeDropperSuite> {
  protected:
   // The page object the selection acts on (the text model for text).
   UIDRef Target() const;
-  // The selected theme swatch of the target's document as 0xFFRRGGBB; false
-  // (with the reason as the global error code) when there is none.
-  bool SelectedColor(uint32& argb) const;
+  // The selected theme swatch of the target's document; false (with the
+  // reason as the global error code) when there is none.
+  bool SelectedSwatch(UID& swatch) const;
 
  private:
   bool fTracking = false;

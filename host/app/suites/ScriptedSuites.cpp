@@ -2,15 +2,15 @@
 
 #include "colortheme/ColorThemeIDs.h"
 #include "host/app/core/HostClasses.h"
+#include "host/app/suites/ScriptedEyeDropperSuite.h"
 #include "host/app/suites/SuiteHostIDs.h"
 #include "host/sdk/HostClassIDs.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/runtime/ClassTable.h"
 
 void ScriptedColorThemeSuite::SetScript(const std::string& name, const Script& script, std::vector<std::string>* log) {
-  fName = name;
+  SetLog(name, log);
   fScript = script;
-  fLog = log;
 }
 
 IConcreteSuiteList::SuiteList* ScriptedSuiteList::GetConcreteSuites(const NxIID& iid) const {
@@ -74,4 +74,5 @@ void DefineScriptedSuiteClasses() {
                       {{kConcreteSuiteListInterfaceID, kScriptedSuiteListImpl}}});
   ClassTable::Define({kScriptedColorThemeSuiteClass, "kScriptedColorThemeSuiteClass", kInvalidClass,
                       {{kColorThemeDropperSuiteInterfaceID, kScriptedColorThemeSuiteImpl}}});
+  DefineScriptedEyeDropperSuiteClasses();
 }

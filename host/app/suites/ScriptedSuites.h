@@ -14,7 +14,26 @@
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/page/IConcreteSuiteList.h"
 
-class ScriptedColorThemeSuite final : public CNxUnknown<IColorThemeDropperSuite> {
+// The log of a scripted suite's calls: "name.Operation" per call, into a log
+// the test owns.
+class ScriptedCallLog {
+ protected:
+  void SetLog(const std::string& name, std::vector<std::string>* log) {
+    fName = name;
+    fLog = log;
+  }
+  template <class T>
+  T Log(const char* operation, T answer) const {
+    if (fLog) fLog->push_back(fName + "." + operation);
+    return answer;
+  }
+
+ private:
+  std::string fName;
+  std::vector<std::string>* fLog = nullptr;
+};
+
+class ScriptedColorThemeSuite final : public CNxUnknown<IColorThemeDropperSuite>, private ScriptedCallLog {
  public:
   struct Script {
     bool16 canApplyStroke = kFalse;
@@ -45,15 +64,7 @@ class ScriptedColorThemeSuite final : public CNxUnknown<IColorThemeDropperSuite>
   void AbortApply(IEvent*) override { Log("AbortApply", 0); }
 
  private:
-  template <class T>
-  T Log(const char* operation, T answer) const {
-    if (fLog) fLog->push_back(fName + "." + operation);
-    return answer;
-  }
-
-  std::string fName;
   Script fScript;
-  std::vector<std::string>* fLog = nullptr;
 };
 
 class ScriptedSuiteList final : public CNxUnknown<IConcreteSuiteList> {

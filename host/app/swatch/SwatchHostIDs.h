@@ -4,7 +4,8 @@
 
 #include "host/sdk/swatch/SwatchIDs.h"
 
-constexpr ClassID kSwatchClass{kStandInIdBase + 0x1210};
+// The host's published swatch class: delete-and-replace notices name it.
+constexpr ClassID kSwatchClass{7941};
 constexpr ClassID kColorGroupClass{kStandInIdBase + 0x1211};
 // Every swatch and colour-group change; the command's name says which.
 constexpr ClassID kSwatchEditCmdClass{kStandInIdBase + 0x1212};

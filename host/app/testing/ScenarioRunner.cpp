@@ -18,10 +18,12 @@
 #include "host/app/tools/ToolBoxUtils.h"
 #include "host/app/tools/ToolRecords.h"
 #include "host/app/tools/UserInput.h"
+#include "host/app/ui/WidgetActions.h"
 #include "host/sdk/HostText.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/page/IControlView.h"
+#include "host/sdk/page/ILayoutViewData.h"
 #include "host/sdk/runtime/ClassTable.h"
 #include "host/sdk/runtime/HostRecords.h"
 #include "host/sdk/tool/ITool.h"
@@ -31,7 +33,10 @@ namespace {
 using rapidjson::Value;
 
 struct Action {
-  enum class Kind { kSelect, kMove, kPress, kDrag, kRelease, kClick, kKey, kKeyDown, kKeyUp, kNote };
+  enum class Kind {
+    kSelect, kMove, kPress, kDrag, kRelease, kClick, kKey, kKeyDown, kKeyUp, kNote,
+    kClickWidget, kHoverWidget, kDragWidget,
+  };
   Kind kind = Kind::kNote;
   std::string label;
   ClassID tool;
@@ -41,6 +46,7 @@ struct Action {
   int32 clicks = 1;
   int32 steps = 1;
   VirtualKey key;
+  WidgetID widget;
 };
 
 struct KeyName {
@@ -68,7 +74,8 @@ constexpr ActionName kActionNames[] = {
     {"select", Action::Kind::kSelect},   {"move", Action::Kind::kMove},       {"press", Action::Kind::kPress},
     {"drag", Action::Kind::kDrag},       {"release", Action::Kind::kRelease}, {"click", Action::Kind::kClick},
     {"key", Action::Kind::kKey},         {"keyDown", Action::Kind::kKeyDown}, {"keyUp", Action::Kind::kKeyUp},
-    {"note", Action::Kind::kNote},
+    {"note", Action::Kind::kNote},       {"clickWidget", Action::Kind::kClickWidget},
+    {"hoverWidget", Action::Kind::kHoverWidget}, {"dragWidget", Action::Kind::kDragWidget},
 };
 
 std::string Hex(uint32 v) {
@@ -132,7 +139,7 @@ class ScriptReader {
     const ActionName* found = nullptr;
     for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m) {
       const std::string name = m->name.GetString();
-      if (name == "modifiers" || name == "clicks" || name == "steps") continue;
+      if (name == "modifiers" || name == "clicks" || name == "steps" || name == "to") continue;
       const ActionName* action = nullptr;
       for (const ActionName& n : kActionNames)
         if (name == n.name) action = &n;
@@ -171,7 +178,24 @@ class ScriptReader {
         if (!arg.IsString()) return Fail(at, "must be a text");
         a.label = std::string("note: ") + arg.GetString();
         break;
+      case Action::Kind::kClickWidget:
+      case Action::Kind::kHoverWidget:
+      case Action::Kind::kDragWidget: {
+        const std::optional<ClassID> id = arg.IsUint() ? ClassID(arg.GetUint())
+                                          : arg.IsString() ? ClassByName(arg.GetString())
+                                                           : std::nullopt;
+        if (!id) return Fail(at, "must be a widget id (a number or a 0x-hexadecimal text)");
+        a.widget = WidgetID(id->Get());
+        a.label = std::string(found->name) + " " + Hex(id->Get());
+        if (a.kind == Action::Kind::kDragWidget) {
+          if (!v.HasMember("to")) return Fail(where, "a dragWidget step needs \"to\": [x, y]");
+          ok = ReadPoint(v["to"], where + ".to", a);
+          if (ok) a.label += " to " + Point(a.point);
+        }
+        break;
+      }
     }
+    if (v.HasMember("to") && a.kind != Action::Kind::kDragWidget) return Fail(where + ".to", "goes with dragWidget only");
     if (!ok) return false;
     if (v.HasMember("modifiers") && !ReadModifiers(v["modifiers"], where + ".modifiers", a)) return false;
     if (v.HasMember("clicks")) {
@@ -337,6 +361,9 @@ class Session {
       case Action::Kind::kKeyDown: return UserInput::KeyDown(a.key, a.modifiers);
       case Action::Kind::kKeyUp: return UserInput::KeyUp(a.key, a.modifiers);
       case Action::Kind::kNote: return;
+      case Action::Kind::kClickWidget:
+      case Action::Kind::kHoverWidget:
+      case Action::Kind::kDragWidget: return OnWidget(a);
     }
   }
 
@@ -345,6 +372,39 @@ class Session {
     fLast = pasteboard;
     const NxPoint w = fView->PasteboardToWindow(pasteboard);
     return {static_cast<LONG>(std::lround(w.x)), static_cast<LONG>(std::lround(w.y))};
+  }
+
+  // Widgets of the open dialogs and popup, by id; a drag drops on the topmost
+  // frame under the point of the front view's current spread.
+  void OnWidget(const Action& a) {
+    IControlView* widget = WidgetActions::FindOpenWidget(a.widget);
+    if (!widget) {
+      fReport.errors.push_back(a.label + ": no widget with that id is shown");
+      return;
+    }
+    if (a.kind == Action::Kind::kClickWidget) {
+      WidgetActions::Click(widget);
+    } else if (a.kind == Action::Kind::kHoverWidget) {
+      WidgetActions::RollOver(widget);
+    } else {
+      WidgetActions::DragTo(widget, FrameAt(a.point));
+    }
+  }
+
+  UIDRef FrameAt(const NxPoint& p) const {
+    InterfacePtr<ILayoutViewData> data(fView, kLayoutViewDataInterfaceID);
+    const UIDRef spread = data ? data->GetCurrentSpread() : kInvalidUIDRef;
+    IDataBase* db = spread.GetDataBase();
+    if (!db) return kInvalidUIDRef;
+    const std::vector<UID> order = PageModel::PaintOrder(db, spread.GetUID());
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      const PageObject* object = PageModel::Find(db, *it);
+      const NxRect r = PageModel::PasteboardBounds(db, *it);
+      if (object && (object->kind == PageObjectKind::kGraphicFrame || object->kind == PageObjectKind::kTextFrame) &&
+          p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom)
+        return UIDRef(db, *it);
+    }
+    return kInvalidUIDRef;
   }
 
   void Select(const ClassID& cls) {

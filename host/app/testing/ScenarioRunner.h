@@ -11,7 +11,10 @@
 //     {"release": [x, y]},                       // the point may be left out: where the pointer is
 //     {"click": [x, y]},                         // press and release at the point
 //     {"key": "Right"},                          // down and up; also "keyDown", "keyUp"
-//     {"note": "any text"}]}                     // printed as it is
+//     {"note": "any text"},                      // printed as it is
+//     {"clickWidget": 47750},                    // widgets of the open popup or dialogs, by id
+//     {"hoverWidget": "0xBAFC"},
+//     {"dragWidget": 47673, "to": [x, y]}]}      // dropped on the topmost frame at the point
 //
 // Keys are one character ("Q", "1") or Left, Right, Up, Down, Esc, Cmd,
 // Shift, Alt. "modifiers" may go with every pointer and key step.
