@@ -17,6 +17,7 @@
 #include "host/app/attributes/PageAttributes.h"
 #include "host/app/page/LayoutView.h"
 #include "host/app/page/PageModel.h"
+#include "host/app/page/PageObject.h"
 #include "host/app/testing/TestHost.h"
 #include "host/app/tools/ToolBoxUtils.h"
 #include "host/app/tools/UserInput.h"
@@ -26,6 +27,7 @@
 #include "host/sdk/attr/IAttributeValue.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/tool/IEvent.h"
+#include "host/sdk/tool/VirtualKey.h"
 #include "host/sdk/tool/ToolIDs.h"
 
 namespace {
@@ -196,6 +198,77 @@ TEST_F(EyeDropperTrackerTest, EmptyPickUpClickGivesTheSelectionTheDefaults) {
       EXPECT_EQ(RealOf(b, kStrokeWeightAttrClass), c.weight);
     EXPECT_EQ(RealOf(b, kFillTintAttrClass), c.tint);
   }
+}
+
+// A text frame whose first word has a blue text colour, and a target frame of black text.
+class EyeDropperTextTrackerTest : public EyeDropperTrackerTest {
+ protected:
+  void SetUp() override {
+    EyeDropperTrackerTest::SetUp();
+    const UID spread = PageModel::Spreads(db).front();
+    from = PageModel::AddTextFrame(db, spread, NxRect(100, 400, 700, 440), NxMatrix(), {}, {u"Source text"});
+    to = PageModel::AddTextFrame(db, spread, NxRect(100, 500, 700, 540), NxMatrix(), {}, {u"Target text here"});
+    ASSERT_NE(from, kInvalidUID);
+    ASSERT_NE(to, kInvalidUID);
+    toModel = PageModel::Find(db, to)->textModel;
+    const UID blue = attrtest::AddSwatch(db, u"Blue", 0, 0, 1);
+    ASSERT_EQ(ApplyAttributesToText(UIDRef(db, PageModel::Find(db, from)->textModel), 0, 6, false,
+                                    attrtest::MakeList({NewUIDAttribute(kTextColorAttrClass, blue)}), kInvalidUID),
+              kSuccess);
+    host.ClearRecords();
+  }
+  // The pasteboard point over character index of the frame's first line.
+  NxPoint OverChar(UID frame, int32 index) {
+    return PageModel::InnerToPasteboard(db, frame).Transform(NxPoint(100 + (index + 0.5) * kCharWidth, 507));
+  }
+  NxPoint OverFromChar(int32 index) {
+    return PageModel::InnerToPasteboard(db, from).Transform(NxPoint(100 + (index + 0.5) * kCharWidth, 407));
+  }
+  uint32 ColourAt(int32 index) { return PageModel::Find(db, toModel)->charArgb[static_cast<std::size_t>(index)]; }
+
+  UID from = kInvalidUID;
+  UID to = kInvalidUID;
+  UID toModel = kInvalidUID;
+};
+
+TEST_F(EyeDropperTextTrackerTest, TextClickAndDragApplyWhatWasPickedUp) {
+  Click(OverFromChar(1));
+  ASSERT_GE(store->GetCount(), 2u);
+  // A click applies to the characters the hit names; a drag from the press
+  // on to character 9 to everything between.
+  Drag(OverChar(to, 0), OverChar(to, 9));
+  for (int32 i : {0, 5, 9}) EXPECT_EQ(ColourAt(i), 0xFF0000FFu) << i;
+  EXPECT_EQ(ColourAt(12), 0xFF000000u);
+  EXPECT_EQ(SequenceNames(), (std::vector<std::u16string>{u"Pickup Attributes", u"Apply Attributes"}));
+}
+
+TEST_F(EyeDropperTextTrackerTest, EscDuringAnApplyDragChangesNothing) {
+  Click(OverFromChar(1));
+  ASSERT_GE(store->GetCount(), 2u);
+  UserInput::Move(view.get(), Window(OverChar(to, 0)), 0);
+  UserInput::Press(view.get(), Window(OverChar(to, 0)), 0);
+  UserInput::Move(view.get(), Window(OverChar(to, 9)), 0);
+  UserInput::KeyDown(kVirtualEscapeKey, 0);
+  EXPECT_FALSE(UserInput::IsTracking());
+  for (int32 i : {0, 5, 9}) EXPECT_EQ(ColourAt(i), 0xFF000000u) << i;
+  // The aborted gesture's sequence is closed all the same.
+  for (const SequenceRecord& s : host.Sequences()) EXPECT_TRUE(s.ended);
+}
+
+TEST_F(EyeDropperTrackerTest, APickUpRemembersItsDocumentAndItsCloseEmptiesTheStore) {
+  InterfacePtr<IDocument> other = host.OpenDocument("Other");
+  Click(kFrameA);
+  INxUnknown* source = nullptr;
+  ASSERT_TRUE(store->GetInterface(kSourceDocumentTag, &source, 1));
+  EXPECT_EQ(::GetUIDRef(source), ::GetUIDRef(document.get()));
+  INxUnknown* sourceView = nullptr;
+  ASSERT_TRUE(store->GetInterface(kSourceViewTag, &sourceView, 1));
+  EXPECT_EQ(sourceView, static_cast<INxUnknown*>(view.get()));
+  ASSERT_TRUE(host.CloseDocument(other.get()));
+  EXPECT_GE(store->GetCount(), 2u);
+  view = InterfacePtr<IControlView>();
+  ASSERT_TRUE(host.CloseDocument(document.get()));
+  EXPECT_EQ(store->GetCount(), 0u);
 }
 
 }  // namespace
