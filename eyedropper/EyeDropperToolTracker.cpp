@@ -256,10 +256,10 @@ void EyeDropperToolTracker::HandleContinueTracking(const tagPOINT& windowPoint) 
   CTracker::HandleContinueTracking(windowPoint);
 }
 
-ErrorCode EyeDropperToolTracker::PickUp(INxUnknown* selection, bool16 shift, bool checkCan) {
+ErrorCode EyeDropperToolTracker::PickUp(INxUnknown* selection, bool16 shift) {
   IEyeDropperSuite* suite = SuiteOf(selection);
   if (!suite || !fStore) return kSuccess;
-  if (checkCan && !suite->CanPickupAttributes(shift, fPoint)) {
+  if (!suite->CanPickupAttributes(shift, fPoint)) {
     // Nothing here can be picked up: start over rather than keep a half pick-up.
     Reset();
     SetModalCursor(kFalse, shift);
@@ -301,7 +301,7 @@ void EyeDropperToolTracker::ContinueTracking(const NxPoint& point, bool16 moved)
       fPickTarget = QueryHitTarget(GetControlView(), fPoint, true, fHitClass);
       INxUnknown* selection = EyeDropperToolUtils::QuerySelectionOf(fPickTarget);
       if (fPickTarget && SuiteOf(selection))
-        PickUp(selection, IsShiftKeyPressed(), true);
+        PickUp(selection, IsShiftKeyPressed());
       else if (!fPickTarget)
         SetModalCursor(kFalse, IsShiftKeyPressed());
       Drop(selection);
@@ -343,7 +343,7 @@ bool16 EyeDropperToolTracker::EndTracking(IEvent* event) {
         defaults = true;
       } else {
         INxUnknown* selection = EyeDropperToolUtils::QuerySelectionOf(fPickTarget);
-        PickUp(selection, shift, true);
+        PickUp(selection, shift);
         Drop(selection);
       }
     }

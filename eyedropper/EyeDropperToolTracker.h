@@ -42,7 +42,9 @@ class EyeDropperToolTracker : public CTracker {
   void Reset();
   void SetModalCursor(bool16 picked, bool16 shift);
   bool ApplyTracking() const;
-  ErrorCode PickUp(INxUnknown* selection, bool16 shift, bool checkCan);
+  // Source document and view, then the suites' pick-up; a pick-up that
+  // fails, or that no suite can take here, empties the store.
+  ErrorCode PickUp(INxUnknown* selection, bool16 shift);
   void WatchSourceDocument();
 
   tagPOINT fLastWindowPoint{};

@@ -200,6 +200,19 @@ TEST_F(EyeDropperTrackerTest, EmptyPickUpClickGivesTheSelectionTheDefaults) {
   }
 }
 
+TEST_F(EyeDropperTrackerTest, APickUpNothingAtThePointCanTakeEmptiesTheStore) {
+  const UID spread = PageModel::Spreads(db).front();
+  const UID holder = PageModel::AddTextFrame(db, spread, NxRect(100, 600, 400, 700), NxMatrix(), {}, {u""});
+  ASSERT_NE(PageModel::AddTable(db, holder, {100, 100}, {40}, {{u"a", u"b"}}), kInvalidUID);
+  Click(kFrameA);
+  ASSERT_GE(store->GetCount(), 2u);
+  // Alt: a pick-up in a cell, where no suite of the selection picks up.
+  Click(NxPoint(150, 620), kOptionAltModifier);
+  EXPECT_EQ(store->GetCount(), 0u);
+  Click(kFrameB);
+  EXPECT_EQ(SequenceNames().back(), u"Pickup Attributes");
+}
+
 // A text frame whose first word has a blue text colour, and a target frame of black text.
 class EyeDropperTextTrackerTest : public EyeDropperTrackerTest {
  protected:
