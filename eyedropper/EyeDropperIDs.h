@@ -54,6 +54,7 @@ constexpr ImplementationID kEyeGraphicTargetSuiteImpl{0xBA47};
 constexpr ImplementationID kEyeDropperTableAttributesImpl{0xBA48};
 constexpr ImplementationID kEyeDropperStateImpl{0xBA50};
 constexpr ImplementationID kEyeDropperToolImpl{0xBA01};
+constexpr ImplementationID kEyeDropperToolTrackerImpl{0xBA02};
 constexpr ImplementationID kEyeDropperTrackerRegisterImpl{0xBA03};
 constexpr ImplementationID kEyeDropperCursorProviderImpl{0xBA06};
 constexpr ImplementationID kConvertAttrBossListCmdDataImpl{0xBA1E};

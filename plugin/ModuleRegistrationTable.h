@@ -7,7 +7,7 @@
 // A list for an X macro, no include guard: define BUILT_REGISTRATION and
 // PENDING_REGISTRATION, each (id, Class, streams), before including it.
 BUILT_REGISTRATION(0xBA01, EyeDropperTool, kReadWrite)
-PENDING_REGISTRATION(0xBA02, EyeDropperToolTracker, kNoStreams)
+BUILT_REGISTRATION(0xBA02, EyeDropperToolTracker, kNoStreams)
 BUILT_REGISTRATION(0xBA03, EyeDropperTrackerRegister, kNoStreams)
 BUILT_REGISTRATION(0xBA06, EyeDropperCursorProvider, kNoStreams)
 BUILT_REGISTRATION(0xBA09, EyeCharAttrFilter, kReadWrite)

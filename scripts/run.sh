@@ -32,5 +32,13 @@ cp samples/colortheme-page.json build/colortheme-page.json
   --upload-scenario samples/upload-scenario.json \
   --cursor-png build/sample-cursor.png --render-page build/sample-page.png \
   --panel-png build/sample-panel.png --popup-png build/sample-popup.png
+
+# The eyedropper on its sample page (an orange frame with a thick dark
+# stroke, a white frame, a text frame): it picks up the first frame's fill
+# and stroke and gives them to the second frame and to the text frame; each
+# step prints the cursor, the command sequence and every changed item's
+# attributes before and after.
+./build/default/host/loader/tintoro_host --document samples/eyedropper-page.json \
+  --scenario samples/eyedropper-scenario.json | sed -n '/^step 1:/,$p'
 echo "run: page build/sample-page.png, cursor build/sample-cursor.png, sample build/sample.png"
 echo "run: panel build/sample-panel.png, its popup list build/sample-popup.png"
