@@ -40,5 +40,14 @@ cp samples/colortheme-page.json build/colortheme-page.json
 # attributes before and after.
 ./build/default/host/loader/tintoro_host --document samples/eyedropper-page.json \
   --scenario samples/eyedropper-scenario.json | sed -n '/^step 1:/,$p'
+
+# The same session after the eyedropper's options dialog: opened from the
+# tool, the fill category clicked off, the dialog written as drawn
+# (build/sample-eyedropper-options.png) and confirmed; it prints the session
+# filters that changed, and the pick-up and apply then carry the stroke only.
+./build/default/host/loader/tintoro_host --document samples/eyedropper-page.json \
+  --dialog-png build/sample-eyedropper-options.png \
+  --scenario samples/eyedropper-scenario.json | sed -n '/^eyedropper options/,$p'
 echo "run: page build/sample-page.png, cursor build/sample-cursor.png, sample build/sample.png"
 echo "run: panel build/sample-panel.png, its popup list build/sample-popup.png"
+echo "run: eyedropper options dialog build/sample-eyedropper-options.png"

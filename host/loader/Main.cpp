@@ -13,6 +13,10 @@
 // key and a signed-in identity made for the run), runs that session (which
 // presses the theme panel's upload button) and prints how the upload ended
 // (host/loader/CloudUploadRun.h).
+// With --dialog-png <png>, before the session, it opens the eyedropper tool's
+// options dialog, clicks the fill category off, writes the dialog as drawn
+// there, confirms it and prints the session filters that changed
+// (host/loader/EyeDropperOptionsRun.h).
 // Exit status 0 when the module loaded, everything it declares fits
 // together, the document opened, the session ran and the files were
 // written, 1 otherwise.
@@ -28,6 +32,7 @@
 #include "host/app/view/SpreadPicture.h"
 #include "host/loader/CloudUploadRun.h"
 #include "host/loader/ColorThemeStateReport.h"
+#include "host/loader/EyeDropperOptionsRun.h"
 #include "host/loader/PanelPictures.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/runtime/Boss.h"
@@ -120,7 +125,7 @@ bool RunUpload(StandInHost& host, const std::string& path) {
 // (errors printed) when any of it cannot be done.
 bool OpenDocument(StandInHost& host, const std::string& path, const std::string& scenarioPath,
                   const std::string& cursorPath, const std::string& renderPath, const std::string& panelPath,
-                  const std::string& popupPath, const std::string& uploadPath) {
+                  const std::string& popupPath, const std::string& uploadPath, const std::string& dialogPath) {
   DocumentDescription description;
   std::vector<std::string> errors;
   InterfacePtr<IDocument> document;
@@ -134,6 +139,13 @@ bool OpenDocument(StandInHost& host, const std::string& path, const std::string&
     const NxRect b = PageModel::PasteboardBounds(db, spread);
     std::printf("  spread %u (%g, %g, %g, %g): %zu object(s)\n", spread.Get(), b.left, b.top, b.right, b.bottom,
                 PageModel::PaintOrder(db, spread).size());
+  }
+  if (!dialogPath.empty()) {
+    std::string error;
+    if (!RunEyeDropperOptions(dialogPath, error)) {
+      std::fprintf(stderr, "error: %s: %s\n", dialogPath.c_str(), error.c_str());
+      return false;
+    }
   }
   if (!scenarioPath.empty() && !RunScenario(scenarioPath, cursorPath)) return false;
   if (!panelPath.empty()) {
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
   std::string panelPath;
   std::string popupPath;
   std::string uploadPath;
+  std::string dialogPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* file = arg == "--document"      ? &documentPath
@@ -174,6 +187,7 @@ int main(int argc, char** argv) {
                         : arg == "--panel-png"   ? &panelPath
                         : arg == "--popup-png"   ? &popupPath
                         : arg == "--upload-scenario" ? &uploadPath
+                        : arg == "--dialog-png"  ? &dialogPath
                                                  : nullptr;
     if (file) {
       if (i + 1 == argc) {
@@ -186,8 +200,9 @@ int main(int argc, char** argv) {
     }
   }
   if (modules.empty()) modules.push_back(TINTORO_MODULE_PATH);
-  if ((!renderPath.empty() || !scenarioPath.empty() || !uploadPath.empty()) && documentPath.empty()) {
-    std::fprintf(stderr, "error: --render-page, --scenario and --upload-scenario need --document\n");
+  if ((!renderPath.empty() || !scenarioPath.empty() || !uploadPath.empty() || !dialogPath.empty()) &&
+      documentPath.empty()) {
+    std::fprintf(stderr, "error: --render-page, --scenario, --upload-scenario and --dialog-png need --document\n");
     return 1;
   }
   if (!cursorPath.empty() && scenarioPath.empty()) {
@@ -205,7 +220,7 @@ int main(int argc, char** argv) {
   for (const LoadedPlugIn& p : host.PlugIns()) PrintModule(p);
   PrintRegistrations(host.PlugIns());
   const bool documentOpened = !started || documentPath.empty() || OpenDocument(host, documentPath, scenarioPath, cursorPath, renderPath,
-                                                                                      panelPath, popupPath, uploadPath);
+                                                                                      panelPath, popupPath, uploadPath, dialogPath);
   host.ShutDown();
   for (const std::string& e : host.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
   if (!started || !documentOpened || !host.Errors().empty()) return 1;

@@ -12,11 +12,8 @@
 #include "host/sdk/widget/IPopupPanel.h"
 #include "host/sdk/widget/IWindow.h"
 
-namespace {
-
-constexpr NxReal kPictureScale = 2.0;
-
 bool WriteWidget(IControlView* view, const std::string& path, std::string& error) {
+  constexpr NxReal kPictureScale = 2.0;
   const NxRect frame = view->GetFrame();
   InterfacePtr<IViewPort> port =
       RasterPort::Make(static_cast<uint32>(frame.Width()), static_cast<uint32>(frame.Height()), kPictureScale);
@@ -29,8 +26,6 @@ bool WriteWidget(IControlView* view, const std::string& path, std::string& error
   error = "cannot write " + path;
   return false;
 }
-
-}  // namespace
 
 bool WritePanelPictures(const std::string& panelPath, const std::string& popupPath, std::string& error) {
   IDialog* panel = nullptr;

@@ -6,6 +6,13 @@
 
 #include <string>
 
+#include "host/sdk/page/IControlView.h"
+
+// Draws the widget and what it holds at two pixels a point and writes the
+// PNG; false, with the reason in error, when it is too large or the file
+// cannot be written.
+bool WriteWidget(IControlView* view, const std::string& path, std::string& error);
+
 // Prints where the panel stands; opens the popup for its picture and closes
 // it again. False, with the reason in error, without an open panel or when
 // a file cannot be written.
