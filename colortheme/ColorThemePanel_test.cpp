@@ -16,6 +16,7 @@
 #include "colortheme/ColorThemeIDs.h"
 #include "colortheme/IColorThemeToolPrefs.h"
 #include "host/app/testing/ScenarioRunner.h"
+#include "host/app/tools/ToolBoxUtils.h"
 #include "host/app/tools/ToolHost.h"
 #include "host/app/ui/Dialogs.h"
 #include "host/sdk/IDialogMgr.h"
@@ -35,6 +36,7 @@
 #include "host/sdk/widget/IPanelControlData.h"
 #include "host/sdk/widget/IWidgetData.h"
 #include "host/sdk/widget/IWindow.h"
+#include "host/sdk/tool/ITool.h"
 #include "win32/User32.h"
 #include "host/sdk/widget/IEventHandler.h"
 #include "host/sdk/widget/ITreeView.h"
@@ -643,16 +645,18 @@ class OptionsDialogTest : public PopupListTest {
         static_cast<IColorThemeToolPrefs*>(QuerySessionPreferences(kColorThemeToolPrefsInterfaceID)));
     ASSERT_TRUE(prefs);
   }
-  // The dialog opened as the tool opens it; its panel.
+  // The dialog as the tool's options open it; its panel.
   InterfacePtr<IPanelControlData> Open() {
-    InterfacePtr<IDialogMgr> dialogs(ColorThemeToolUtils::QueryApplication(), kDialogMgrInterfaceID);
-    const RsrcSpec spec{WLocaleSetting::GetLocale(), kEyeDropperPluginID, kViewRsrcType,
-                        kColorThemeToolOptionsDialogRsrcID, 1};
-    IDialog* dialog = dialogs->CreateNewDialog(spec, kModalDialogKind);
-    EXPECT_TRUE(dialog);
-    if (!dialog) return {};
-    dialog->Open();
-    InterfacePtr<IControlView> root(dialog->QueryDialogPanel());
+    InterfacePtr<INxUnknown> boss(GetToolBox()->QueryTool(kColorThemeToolClass));
+    InterfacePtr<ITool> tool(boss, kToolInterfaceID);
+    EXPECT_TRUE(tool);
+    if (!tool) return {};
+    const std::size_t before = DialogRegistry::OpenDialogs().size();
+    tool->DisplayOptions();
+    const std::vector<IDialog*> open = DialogRegistry::OpenDialogs();
+    EXPECT_EQ(open.size(), before + 1);
+    if (open.size() != before + 1) return {};
+    InterfacePtr<IControlView> root(open.back()->QueryDialogPanel());
     return InterfacePtr<IPanelControlData>(root, kPanelControlDataInterfaceID);
   }
   std::size_t PrefsCommands() const {

@@ -7,6 +7,7 @@
 #include "host/sdk/IBoolData.h"
 #include "host/sdk/tool/IMouseWatcher.h"
 #include "plugin/ImplementationRegistration.h"
+#include "plugin/ToolOptionsDialog.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void ColorThemeTool::Deselect() {
   InterfacePtr<IEventWatcher> keys(this, kEventWatcherInterfaceID);
   if (keys) keys->StopWatching();
 }
+
+void ColorThemeTool::DisplayOptions() { OpenToolOptionsDialog(kColorThemeToolOptionsDialogRsrcID); }
 
 uint32 ColorThemeTool::GetToolCode() const { return kNoneToolCode; }
 

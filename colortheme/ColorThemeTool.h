@@ -15,6 +15,7 @@ class ColorThemeTool : public CTool {
   void Init(uint32 value, const PluginID& plugIn) override;
   void Select() override;
   void Deselect() override;
+  void DisplayOptions() override;
   bool16 IsToolOption() const override { return kTrue; }
   uint32 GetToolCode() const override;
 };

@@ -35,6 +35,8 @@ constexpr NxIID kCloseDocObserverInterfaceID{0xBA0F};
 constexpr NxIID kEyeDropperSelectedItemsInterfaceID{0xBA17};
 constexpr NxIID kMEEyeCharAttrFilterInterfaceID{0x50F2F};
 constexpr NxIID kMEEyeParaAttrFilterInterfaceID{0x50F30};
+// An options-tree row's category (IIntData).
+constexpr NxIID kAttributeCategoryInterfaceID{0xBA41};
 
 // Implementations.
 constexpr ImplementationID kEyeCharAttrFilterImpl{0xBA09};
@@ -69,6 +71,13 @@ constexpr ImplementationID kEyeDropperRIDXReplaceStyleCmdImpl{0xBA67};
 constexpr ImplementationID kEyeDropperRIDXReplaceTextAttrsCmdImpl{0xBA68};
 constexpr ImplementationID kMEEyeCharAttrFilterImpl{0x50F22};
 constexpr ImplementationID kMEEyeParaAttrFilterImpl{0x50F23};
+// The options dialog.
+constexpr ImplementationID kEyeDropperTreeViewWidgetMgrImpl{0xBA3D};
+constexpr ImplementationID kEyeDropperTreeViewAdapterImpl{0xBA3E};
+constexpr ImplementationID kAttrGroupDialogControllerImpl{0xBA40};
+constexpr ImplementationID kAttributeGroupIDImpl{0xBA41};
+constexpr ImplementationID kBranchCheckBoxObserverImpl{0xBA43};
+constexpr ImplementationID kLeafCheckBoxObserverImpl{0xBA44};
 
 // Classes.
 constexpr ClassID kEyeDropperToolClass{0xBA01};
@@ -82,6 +91,25 @@ constexpr ClassID kEyeDropperRIDXReplaceTextAttrsCmdClass{0xBA25};
 // The commands that carry attributes from one document to another.
 constexpr ClassID kConvertAttrBossListCmdClass{0xBA26};
 constexpr ClassID kConvertAttributeCmdClass{0xBA27};
+// The options dialog's panel (its controller and working filters); the
+// plug-in's own numbers for classes are taken, so the dialog's classes have
+// numbers of the host's unpublished range.
+constexpr ClassID kAttrGroupDialogBossClass{0x01001C00};
+// The options tree (its adapter and widget manager), its rows and the rows'
+// check boxes with their observers.
+constexpr ClassID kAttributeTreeWidgetBoss{0x01001C01};
+constexpr ClassID kAttributeRowWidgetBoss{0x01001C02};
+constexpr ClassID kBranchCheckBoxWidgetBoss{0x01001C03};
+constexpr ClassID kLeafCheckBoxWidgetBoss{0x01001C04};
+
+// The options dialog's resources and widgets.
+constexpr uint32 kEyeDropperOptionsDialogRsrcID = 3006;
+constexpr uint32 kAttributeGroupRowRsrcID = 3500;
+constexpr uint32 kAttributeCategoryRowRsrcID = 3510;
+constexpr WidgetID kAttributeTreeWidgetID{0xBAF0};
+constexpr WidgetID kAttributeGroupRowWidgetID{0xBAF1};
+constexpr WidgetID kAttributeCategoryRowWidgetID{0xBAF2};
+constexpr WidgetID kAttributeCheckBoxWidgetID{0xBAF3};
 
 // Attribute-group widgets: the rows of the options tree and the group ids the
 // filters understand.
@@ -197,4 +225,3 @@ constexpr int32 kEyeDropperPickedShiftCursor = 136;
 // The tool: its code 'edTl', its toolbox button and its options dialog.
 constexpr uint32 kEyeDropperToolCode = 0x6564546C;
 constexpr WidgetID kEyeDropperToolWidgetID{0xBADF};
-constexpr int32 kEyeDropperOptionsDialogRsrcID = 3006;

@@ -19,3 +19,7 @@ std::size_t NoticesFor(const void* impl) {
   }
   return count;
 }
+
+FilterState StateOf(const IEyeAttrFilter* filter) {
+  return {ClassesOf(filter), filter->IsEnabled(), filter->IsStyleIncluded()};
+}

@@ -14,6 +14,17 @@
 // The entries of a class list, as numbers.
 std::vector<uint32> ClassesOf(const IClassIDListData* list);
 std::vector<uint32> Raw(const ClassIDList& ids);
+// What a filter holds: its list and both flags.
+struct FilterState {
+  std::vector<uint32> classes;
+  bool enabled;
+  bool style;
+
+  bool operator==(const FilterState& o) const {
+    return classes == o.classes && enabled == o.enabled && style == o.style;
+  }
+};
+FilterState StateOf(const IEyeAttrFilter* filter);
 // The PreDirty notices recorded for one implementation (by its address).
 std::size_t NoticesFor(const void* impl);
 

@@ -12,6 +12,7 @@
 #include "host/sdk/WLocaleSetting.h"
 #include "plugin/HitTest.h"
 #include "plugin/ImplementationRegistration.h"
+#include "plugin/ToolOptionsDialog.h"
 
 namespace {
 
@@ -44,17 +45,7 @@ void EyeDropperTool::Deselect() {
   ClearStore();
 }
 
-void EyeDropperTool::DisplayOptions() {
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-  InterfacePtr<IDialogMgr> dialogs(application, kDialogMgrInterfaceID);
-  if (!dialogs) return;
-  const RsrcSpec spec{WLocaleSetting::GetLocale(), kEyeDropperPluginID, kViewRsrcType,
-                      kEyeDropperOptionsDialogRsrcID, 1};
-  // Owned by the manager; nil when the layout is not there, and then nothing opens.
-  IDialog* dialog = dialogs->CreateNewDialog(spec, kModalDialogKind);
-  if (dialog) dialog->Open(nullptr, kTrue);
-}
+void EyeDropperTool::DisplayOptions() { OpenToolOptionsDialog(kEyeDropperOptionsDialogRsrcID); }
 
 uint32 EyeDropperTool::GetToolCode() const { return kEyeDropperToolCode; }
 

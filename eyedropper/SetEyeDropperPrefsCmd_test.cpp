@@ -13,22 +13,12 @@ const NxIID kAllFilters[] = {
     kEyeTableAttrFilterInterfaceID,
 };
 
-struct FilterState {
-  std::vector<uint32> classes;
-  bool enabled;
-  bool style;
-
-  bool operator==(const FilterState& o) const {
-    return classes == o.classes && enabled == o.enabled && style == o.style;
-  }
-};
-
 class SetEyeDropperPrefsCmdTest : public EyeDropperHostTest {
  protected:
   FilterState StateOf(const NxIID& iid) {
     auto filter = SessionFilter(iid);
     if (!filter) return {};
-    return {ClassesOf(filter.get()), filter->IsEnabled(), filter->IsStyleIncluded()};
+    return ::StateOf(filter.get());
   }
 
   std::vector<FilterState> AllStates() {

@@ -35,6 +35,7 @@ void DefineAttributeClasses() {
   DefineEyeDropperSuiteClasses();
 
   const InterfaceEntry listData{kAttributeListDataInterfaceID, kAttributeListDataImpl};
+  // UIDRef data is the widget area's implementation.
   const InterfaceEntry refData{kUIDRefDataInterfaceID, kUIDRefDataImpl};
   ClassTable::Define({kUIDListDataClass, "kUIDListDataClass", kInvalidClass, {{kUIDListDataInterfaceID, kUIDListDataImpl}}});
   ClassTable::Define({kAttributeListDataClass, "kAttributeListDataClass", kInvalidClass, {listData}});

@@ -35,3 +35,4 @@ constexpr ImplementationID kShortcutUtilsImpl{kStandInIdBase + 0x1937};
 constexpr ClassID kSelectionManagerClass{kStandInIdBase + 0x1921};
 constexpr ImplementationID kLayoutEyeDropperSuiteImpl{kStandInIdBase + 0x1938};
 constexpr ImplementationID kTextEyeDropperSuiteImpl{kStandInIdBase + 0x1939};
+constexpr ImplementationID kTableEyeDropperSuiteImpl{kStandInIdBase + 0x193A};

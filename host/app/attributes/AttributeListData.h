@@ -2,6 +2,8 @@
 // the holder owns. Main thread only.
 #pragma once
 
+#include <memory>
+
 #include "host/sdk/CNxUnknown.h"
 #include "host/sdk/attr/IAttributeListData.h"
 
@@ -10,10 +12,10 @@ class AttributeListData final : public CNxUnknown<IAttributeListData> {
   explicit AttributeListData(INxUnknown* boss) : CNxUnknown<IAttributeListData>(boss) {}
   const AttributeBossList* GetList() const override { return &fList; }
   AttributeBossList* GetList() override { return &fList; }
+  // Copies of the attributes, so that changing the caller's changes nothing here.
   void SetList(const AttributeBossList* list) override {
-    AttributeBossList copy;
-    if (list) copy.ApplyAttributes(list);
-    fList = copy;
+    std::unique_ptr<AttributeBossList> copy(list ? list->Duplicate() : new AttributeBossList);
+    fList = *copy;
   }
 
  private:

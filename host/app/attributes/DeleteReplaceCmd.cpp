@@ -9,7 +9,7 @@
 #include "host/sdk/ErrorUtils.h"
 #include "host/sdk/ObjectModel.h"
 #include "host/sdk/attr/IRIDXNotifierHandler.h"
-#include "host/sdk/attr/IUIDRefData.h"
+#include "host/sdk/widget/IWidgetData.h"
 
 namespace {
 
@@ -93,6 +93,6 @@ ErrorCode DeleteAndReplace(IDataBase* db, UID deleted, UID replacing) {
   InterfacePtr<IUIDRefData> data(cmd.get(), kUIDRefDataInterfaceID);
   if (!cmd || !data) return kFailure;
   cmd->SetItemList(UIDList(UIDRef(db, deleted)));
-  data->Set(db, replacing);
+  data->Set(UIDRef(db, replacing));
   return CmdUtils::ProcessCommand(cmd.get());
 }

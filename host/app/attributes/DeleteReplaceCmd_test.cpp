@@ -16,7 +16,7 @@
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/attr/IAttributeUID.h"
 #include "host/sdk/attr/IRIDXNotifierHandler.h"
-#include "host/sdk/attr/IUIDRefData.h"
+#include "host/sdk/widget/IWidgetData.h"
 #include "host/sdk/runtime/ClassTable.h"
 
 namespace {

@@ -8,10 +8,12 @@
 #include "eyedropper/IConvertAttrBossListCmdData.h"
 #include "eyedropper/IConvertAttributeCmdData.h"
 #include "eyedropper/IEyeAttrFilter.h"
+#include "eyedropper/IEyeDropperTableAttributes.h"
 #include "eyedropper/IGenericAttributes.h"
 #include "host/app/attributes/ApplyAttributesCmd.h"
 #include "host/app/attributes/AttributeClassTable.h"
 #include "host/app/attributes/AttributeHostIDs.h"
+#include "host/app/attributes/GraphicAttributeUtils.h"
 #include "host/app/attributes/PageAttributes.h"
 #include "host/app/core/HostClasses.h"
 #include "host/app/page/ISelectionHitTarget.h"
@@ -72,8 +74,7 @@ void AddFiltered(const AttributeBossList& list, const Filters& filters, Attribut
 void StoreList(IGenericAttributes* store, uint32 tag, const AttributeBossList& list) {
   InterfacePtr<IAttributeListData> data(
       static_cast<IAttributeListData*>(CreateObject(kAttributeListDataClass, kAttributeListDataInterfaceID)));
-  std::unique_ptr<AttributeBossList> own(list.Duplicate());
-  data->SetList(own.get());
+  data->SetList(&list);
   store->SetInterface(data.get(), tag, 1);
 }
 
@@ -291,9 +292,70 @@ bool16 TextEyeDropperSuite::EndApply(IEvent*, IGenericAttributes* store) {
   return ApplyText(store, model, std::max(from, 0), to) == kSuccess ? kTrue : kFalse;
 }
 
+// ---- Table cells.
+
+UIDRef TableEyeDropperSuite::Table() const {
+  InterfacePtr<ITableCellTarget> cell(HitTarget(), kTableCellTargetInterfaceID);
+  const UIDRef table = cell ? cell->GetTable() : kInvalidUIDRef;
+  return pageattr::TakesGraphicAttributes(table.GetDataBase(), table.GetUID()) ? table : kInvalidUIDRef;
+}
+
+bool16 TableEyeDropperSuite::CanPickupAttributes(bool16, const NxPoint&) {
+  const Filters table = SessionFilters({kEyeTableAttrFilterInterfaceID});
+  return Table().IsValid() && !table.empty() && table[0]->IsEnabled() ? kTrue : kFalse;
+}
+
+bool16 TableEyeDropperSuite::CanApplyAttributes(IGenericAttributes* store, bool16, const NxPoint&) {
+  return Table().IsValid() && store && store->Has(kTableAttributesTag, 1) ? kTrue : kFalse;
+}
+
+ErrorCode TableEyeDropperSuite::PickupAttributes(IGenericAttributes* store, bool16 shift, const NxPoint& point,
+                                                 const ClassID*, INxUnknown*) {
+  const UIDRef table = Table();
+  InterfacePtr<IEyeDropperTableAttributes> carrier(HitTarget(), kEyeDropperTableAttributesInterfaceID);
+  if (!store || !carrier || !CanPickupAttributes(shift, point)) return kFailure;
+  const AttributeBossList* attributes = pageattr::GraphicAttributesOf(table.GetDataBase(), table.GetUID());
+  auto uidOf = [&](const ClassID& cls) {
+    InterfacePtr<IAttributeUID> a(static_cast<IAttributeUID*>(attributes->QueryByClassID(cls, kAttributeUIDInterfaceID)));
+    return a ? a->GetUIDValue() : kInvalidUID;
+  };
+  TableSideStroke side;
+  side.color = uidOf(kStrokeColorAttrClass);
+  side.thirdValue = PageModel::Find(table.GetDataBase(), table.GetUID())->attributes.strokeWeight;
+  side.secondColor = uidOf(kFillColorAttrClass);
+  for (void (IEyeDropperTableAttributes::*set)(const TableSideStroke&) :
+       {&IEyeDropperTableAttributes::SetStrokeA, &IEyeDropperTableAttributes::SetStrokeB,
+        &IEyeDropperTableAttributes::SetStrokeC, &IEyeDropperTableAttributes::SetStrokeD})
+    (carrier.get()->*set)(side);
+  store->SetInterface(carrier.get(), kTableAttributesTag, 1);
+  return kSuccess;
+}
+
+ErrorCode TableEyeDropperSuite::ApplyAttributes(IGenericAttributes* store, bool16, const NxPoint&, const ClassID*,
+                                                INxUnknown*) {
+  const UIDRef table = Table();
+  INxUnknown* held = nullptr;
+  if (!table.IsValid() || !store || !store->GetInterface(kTableAttributesTag, &held, 1)) return kFailure;
+  InterfacePtr<IEyeDropperTableAttributes> carrier(held, kEyeDropperTableAttributesInterfaceID);
+  if (!carrier) return kFailure;
+  const TableSideStroke side = carrier->GetStrokeA();
+  AttributeBossList list;
+  for (INxUnknown* attribute :
+       {side.color != kInvalidUID ? NewUIDAttribute(kStrokeColorAttrClass, side.color) : nullptr,
+        side.color != kInvalidUID ? NewRealAttribute(kStrokeWeightAttrClass, side.thirdValue) : nullptr,
+        side.secondColor != kInvalidUID ? NewUIDAttribute(kFillColorAttrClass, side.secondColor) : nullptr}) {
+    list.ApplyAttribute(attribute);
+    if (attribute) attribute->Release();
+  }
+  if (const ErrorCode code = Carry(list, SourceDataBase(store), table.GetDataBase()); code != kSuccess) return code;
+  return list.CountBosses() > 0 ? ApplyAttributesToItems(UIDList(table), list) : kSuccess;
+}
+
 void DefineEyeDropperSuiteClasses() {
   RegisterHost<LayoutEyeDropperSuite>(kLayoutEyeDropperSuiteImpl);
   RegisterHost<TextEyeDropperSuite>(kTextEyeDropperSuiteImpl);
+  RegisterHost<TableEyeDropperSuite>(kTableEyeDropperSuiteImpl);
+  ClassTable::AddIn(kTableTargetClass, {kEyeDropperSuiteInterfaceID, kTableEyeDropperSuiteImpl});
   ClassTable::AddIn(kLayoutTargetClass, {kEyeDropperSuiteInterfaceID, kLayoutEyeDropperSuiteImpl});
   ClassTable::AddIn(kTextTargetClass, {kEyeDropperSuiteInterfaceID, kTextEyeDropperSuiteImpl});
 }

@@ -6,7 +6,10 @@
 // paragraph filters, and by locale the Japanese or Middle-Eastern ones, let
 // through, into the store's text-attribute list (539), and the run's two
 // styles, when the filters include them, into its loaded-style list
-// (0xBA0B: character, paragraph)). A click applies the store to the target;
+// (0xBA0B: character, paragraph)), and a table cell (kTableTargetClass: while
+// the table filter is on, the table's stroke as the four sides of the hit
+// target's table carrier and its fill colour, under kTableAttributesTag; the
+// page model keeps one stroke and fill per table). A click applies the store to the target;
 // over text a drag applies it to the characters from the press to the
 // release, and the text suite has a cursor of its own. Attributes picked up
 // in another document are carried over by the module's conversion commands
@@ -21,6 +24,8 @@
 
 // The store tag of a page item's attributes (an attribute-list holder), kind 1.
 constexpr uint32 kLayoutAttributesTag = 11361;
+// The store tag of a table's attributes (the table carrier), kind 1.
+constexpr uint32 kTableAttributesTag = 46614;
 // The text suite's own cursor (plug-in kHostPluginID).
 constexpr int32 kEyeDropperTextCursorID = 0x1901;
 
@@ -78,6 +83,20 @@ class TextEyeDropperSuite final : public EyeDropperTargetSuite {
   bool fTracking = false;
   int32 fDragStart = 0;
   int32 fDragEnd = 0;
+};
+
+class TableEyeDropperSuite final : public EyeDropperTargetSuite {
+ public:
+  using EyeDropperTargetSuite::EyeDropperTargetSuite;
+  bool16 CanPickupAttributes(bool16 shift, const NxPoint& point) override;
+  bool16 CanApplyAttributes(IGenericAttributes* store, bool16 shift, const NxPoint& point) override;
+  ErrorCode PickupAttributes(IGenericAttributes* store, bool16 shift, const NxPoint& point, const ClassID* hitClass,
+                             INxUnknown* target) override;
+  ErrorCode ApplyAttributes(IGenericAttributes* store, bool16 shift, const NxPoint& point, const ClassID* hitClass,
+                            INxUnknown* target) override;
+
+ private:
+  UIDRef Table() const;
 };
 
 void DefineEyeDropperSuiteClasses();

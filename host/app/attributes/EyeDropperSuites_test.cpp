@@ -6,6 +6,7 @@
 
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/IEyeAttrFilter.h"
+#include "eyedropper/IEyeDropperTableAttributes.h"
 #include "eyedropper/IGenericAttributes.h"
 #include "host/app/attributes/ApplyAttributesCmd.h"
 #include "host/app/attributes/GraphicAttributeUtils.h"
@@ -219,6 +220,49 @@ TEST_F(EyeDropperSuitesTest, NothingToTakeOrGiveAtAnItemWithoutAttributes) {
   // An empty store gives nothing to apply.
   store->Clear();
   EXPECT_FALSE(Suite(ItemHit(db, b).get())->CanApplyAttributes(store.get(), kFalse, NxPoint()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EyeDropperSuitesTest, ACellCarriesItsTablesStrokeAndFillWhileTheTableFilterIsOn) {
+  const UID blue = attrtest::AddSwatch(db, u"Blue", 0, 0, 1);
+  auto tableIn = [&](NxReal top) {
+    const UID frame = PageModel::AddTextFrame(db, spread, NxRect(0, top, 200, top + 80), NxMatrix(), {}, {u"T"});
+    return PageModel::AddTable(db, frame, {40, 40}, {20}, {{u"a", u"b"}});
+  };
+  const UID from = tableIn(100), to = tableIn(200);
+  ASSERT_EQ(ApplyAttributesToItems(UIDList(UIDRef(db, from)),
+                                   attrtest::MakeList({NewUIDAttribute(kStrokeColorAttrClass, blue),
+                                                       NewRealAttribute(kStrokeWeightAttrClass, 2.0),
+                                                       NewUIDAttribute(kFillColorAttrClass, red)})),
+            kSuccess);
+  auto cellHit = [&](UID table) {
+    InterfacePtr<IHitTarget> hit = ItemHit(db, table);
+    InterfacePtr<ITableCellTarget>(hit, kTableCellTargetInterfaceID)->SetTableCell(UIDRef(db, table), GridArea{0, 0, 1, 1});
+    return hit;
+  };
+  InterfacePtr<IHitTarget> fromHit = cellHit(from);
+  IEyeDropperSuite* pick = Suite(fromHit.get());
+  ASSERT_TRUE(pick);
+  Filter(kEyeTableAttrFilterInterfaceID)->SetEnabled(false);
+  EXPECT_FALSE(pick->CanPickupAttributes(kFalse, NxPoint()));
+  EXPECT_NE(pick->PickupAttributes(store.get(), kFalse, NxPoint(), nullptr, nullptr), kSuccess);
+  Filter(kEyeTableAttrFilterInterfaceID)->SetEnabled(true);
+  PickUpFrom(fromHit.get());
+  // The carrier of the hit holds the sides.
+  InterfacePtr<IEyeDropperTableAttributes> carrier(fromHit, kEyeDropperTableAttributesInterfaceID);
+  EXPECT_EQ(carrier->GetStrokeC().color, blue);
+  EXPECT_EQ(carrier->GetStrokeC().thirdValue, 2.0);
+
+  IEyeDropperSuite* apply = Suite(cellHit(to).get());
+  ASSERT_TRUE(apply->CanApplyAttributes(store.get(), kFalse, NxPoint()));
+  ASSERT_EQ(apply->ApplyAttributes(store.get(), kFalse, NxPoint(), nullptr, nullptr), kSuccess);
+  const GraphicAttributes& taken = PageModel::Find(db, to)->attributes;
+  EXPECT_EQ(taken.strokeArgb, 0xFF0000FFu);
+  EXPECT_EQ(taken.strokeWeight, 2.0);
+  EXPECT_EQ(taken.fillArgb, 0xFFFF0000u);
 }
 
 }  // namespace

@@ -105,6 +105,6 @@ void DefineHostClasses() {
                        {kGfxStateTargetCmdDataInterfaceID, kGfxStateTargetCmdDataImpl}}});
   DefinePageClasses();
   DefineToolClasses();
-  WidgetArea::DefineClasses();
   DefineAttributeClasses();
+  WidgetArea::DefineClasses();
 }

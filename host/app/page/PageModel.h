@@ -60,8 +60,8 @@ class PageModel {
   static bool SetStroke(IDataBase* db, UID uid, bool hasStroke, uint32 argb, NxReal weight);
   // The colour of the characters [start, end) of a text model.
   static bool SetTextColor(IDataBase* db, UID textModel, int32 start, int32 end, uint32 argb);
-  // Any other change of an object's data (the attribute area's): announced,
-  // then change runs; false (and nothing counted) for a UID that is no page
-  // object or when change answers false.
+  // Any other change of an object's data (the attribute area's): announced
+  // with PreDirty, then change runs; the model's revision counts it unless
+  // change answers false. False for a UID that is no page object.
   static bool ChangeObject(IDataBase* db, UID uid, const std::function<bool(PageObject&)>& change);
 };

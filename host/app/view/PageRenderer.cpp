@@ -52,7 +52,8 @@ void DrawShape(RasterCanvas& canvas, const PaintShape& shape, const NxMatrix& pa
 
 }  // namespace
 
-ErrorCode PageRenderer::Render(const SnapshotUtilsEx::Request& request, SnapshotUtilsEx::Pixels& out) {
+ErrorCode PageRenderer::RenderBy(const SnapshotUtilsEx::Request& request, SnapshotUtilsEx::Pixels& out,
+                                 RasterCanvas::Paths paths) {
   IDataBase* db = request.isItem ? request.item.GetDataBase() : request.spread.GetDataBase();
   if (!db) return kFailure;
   const UID spread = request.spread.GetUID();
@@ -82,7 +83,7 @@ ErrorCode PageRenderer::Render(const SnapshotUtilsEx::Request& request, Snapshot
   const bool mask = request.family == SnapshotUtilsEx::kSSGray;
   RasterCanvas canvas(static_cast<uint32>(width), static_cast<uint32>(height),
                       mask ? RasterCanvas::Mode::kCoverage : RasterCanvas::Mode::kColour,
-                      request.transparency == SnapshotUtilsEx::kTransparencyNone);
+                      request.transparency == SnapshotUtilsEx::kTransparencyNone, paths);
   std::vector<PaintShape> shapes;
   CollectItemPaintShapes(db, request.isItem ? request.item.GetUID() : spread, shapes);
   for (const PaintShape& shape : shapes) DrawShape(canvas, shape, pasteboardToCanvas, request);

@@ -13,6 +13,7 @@
 // page model, or it needs more than kMaxSnapshotPixels pixels.
 #pragma once
 
+#include "host/app/view/RasterCanvas.h"
 #include "host/sdk/runtime/SnapshotRenderer.h"
 
 class PageRenderer final : public SnapshotRenderer {
@@ -28,5 +29,11 @@ class PageRenderer final : public SnapshotRenderer {
   PageRenderer(const PageRenderer&) = delete;
   PageRenderer& operator=(const PageRenderer&) = delete;
 
-  ErrorCode Render(const SnapshotUtilsEx::Request& request, SnapshotUtilsEx::Pixels& out) override;
+  ErrorCode Render(const SnapshotUtilsEx::Request& request, SnapshotUtilsEx::Pixels& out) override {
+    return RenderBy(request, out, RasterCanvas::Paths::kQuick);
+  }
+  // Render drawing by the given canvas paths; the per-pixel ones are the
+  // reference the quick ones match.
+  static ErrorCode RenderBy(const SnapshotUtilsEx::Request& request, SnapshotUtilsEx::Pixels& out,
+                            RasterCanvas::Paths paths);
 };

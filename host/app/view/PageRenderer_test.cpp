@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "host/app/testing/TestHost.h"
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/SnapshotUtilsEx.h"
+#include "host/sdk/runtime/SnapshotRenderer.h"
 
 // The largest single allocation while gAllocationWatch is set, so that a
 // failing Draw can be shown to allocate nothing large. (g++ takes the
@@ -295,6 +297,70 @@ TEST_F(PageRendererTest, FailedRedrawLeavesNoPixels) {
             kSuccess);
   EXPECT_EQ(item.CreateZebImageAccessor(), nullptr);
   EXPECT_EQ(PixelAt(*first, 5, 5), kQuadrant[0]);
+}
+
+// The snapshots the colour theme tool takes, drawn the quick way and the
+// per-pixel way, byte for byte: a click's area of the spread (in the
+// spread's coordinates, with its matrix) and the item's mask at 72 dpi and
+// at a lower resolution, a Shift-click's one-point square at view scales,
+// and a marquee off the pixel grid; each with images nearest and bilinear,
+// flattened or not, for a frame on the page's paper under a see-through
+// fill and for one whose image is scaled into it.
+TEST_F(PageRendererTest, ToolSnapshotsDrawnQuicklyGiveThePerPixelBytes) {
+  const UID onPaper = PageModel::AddGraphicFrame(db, spread, {0, 0, 72, 72}, NxMatrix(1, 0, 0, 1, 150, 30), {});
+  ASSERT_NE(PageModel::PlaceImage(db, onPaper, Quadrants(72)), kInvalidUID);
+  const UID scaled = PageModel::AddGraphicFrame(db, spread, {0, 0, 50, 40}, NxMatrix(1, 0, 0, 1, 300.25, 200), {});
+  ASSERT_NE(PageModel::PlaceImage(db, scaled, Quadrants(72)), kInvalidUID);
+  GraphicAttributes cover;
+  cover.hasFill = true;
+  cover.fillArgb = 0x6000FF00;
+  ASSERT_NE(PageModel::AddGraphicFrame(db, spread, {0, 0, 30, 90}, NxMatrix(1, 0, 0, 1, 180, 20), cover), kInvalidUID);
+  const NxMatrix spreadToPasteboard(1, 0, 0, 1, 100, 50);
+  struct Geometry {
+    const char* name;
+    bool isItem;
+    UID item;
+    NxRect area;  // in the spread's coordinates
+    NxReal scale, resolution;
+  };
+  const Geometry geometries[] = {
+      {"click on the paper", false, kInvalidUID, {150, 30, 222, 102}, 1, 72},
+      {"its mask", true, onPaper, {}, 1, 72},
+      {"click at 29 dpi", false, kInvalidUID, {150, 30, 222, 102}, 1, 29},
+      {"mask at 29 dpi", true, onPaper, {}, 1, 29},
+      {"click on a scaled image", false, kInvalidUID, {300.25, 200, 350.25, 240}, 1, 72},
+      {"its mask", true, scaled, {}, 1, 72},
+      {"shift-click at 200%", false, kInvalidUID, {170, 40, 171, 41}, 2, 72},
+      {"shift-click at 150%", false, kInvalidUID, {185, 70, 186, 71}, 1.5, 72},
+      {"marquee off the grid", false, kInvalidUID, {140.3, 25.7, 260.9, 120.2}, 1, 72},
+  };
+  for (const Geometry& g : geometries)
+    for (bool bilinear : {false, true})
+      for (auto family : {SnapshotUtilsEx::kSSRGB, SnapshotUtilsEx::kSSGray})
+        for (auto transparency : {SnapshotUtils::kTransparencyNone, SnapshotUtils::kTransparencyHigh}) {
+          SnapshotUtilsEx::Request request;
+          request.isItem = g.isItem;
+          request.item = UIDRef(db, g.item);
+          request.spread = UIDRef(db, spread);
+          request.area = g.area;
+          request.matrix = spreadToPasteboard;
+          request.xScale = request.yScale = g.scale;
+          request.resolution = g.resolution;
+          request.family = family;
+          request.highQualityImages = bilinear;
+          request.transparency = transparency;
+          request.drawImages = request.drawFills = request.drawStrokes = true;
+          SnapshotUtilsEx::Pixels quick, perPixel;
+          ASSERT_EQ(PageRenderer::RenderBy(request, quick, RasterCanvas::Paths::kQuick), kSuccess) << g.name;
+          ASSERT_EQ(PageRenderer::RenderBy(request, perPixel, RasterCanvas::Paths::kPerPixel), kSuccess) << g.name;
+          ASSERT_EQ(quick.bounds, perPixel.bounds) << g.name;
+          const std::size_t size = static_cast<std::size_t>(quick.bounds.right) * quick.bounds.bottom *
+                                   (quick.bitsPerPixel / 8);
+          const auto differ = std::mismatch(quick.bytes.get(), quick.bytes.get() + size, perPixel.bytes.get()).first;
+          EXPECT_EQ(differ, quick.bytes.get() + size)
+              << g.name << (bilinear ? " bilinear" : " nearest") << (family ? " colour" : " mask")
+              << " transparency " << transparency << ": byte " << differ - quick.bytes.get();
+        }
 }
 
 }  // namespace

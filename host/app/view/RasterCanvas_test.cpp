@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -165,6 +166,65 @@ TEST(RasterCanvasTest, ImageScaledDownAndMasked) {
       EXPECT_EQ(mask.Pixels()[y * 8 + x], y >= 6 ? 0 : (x >= 4 && y >= 4 ? 0x80 : 255)) << x << "," << y;
       EXPECT_EQ(flatMask.Pixels()[y * 8 + x], 255);
     }
+}
+
+// The quick ways (copied rows, axis-aligned column tables, row-wise spans,
+// opaque runs kept aside until a row is drawn on) against the per-pixel
+// way, byte for byte: transforms that are whole, off the grid, scaled,
+// mirrored and turned; with paper, a see-through fill or nothing under the
+// image and a see-through fill over it; an image with opaque stretches
+// longer than a chunk, clear and half-clear pixels.
+TEST(RasterCanvasTest, QuickPathsGiveThePerPixelBytes) {
+  constexpr uint32 kW = 300, kH = 12;
+  std::vector<uint32> pixels(kW * kH);
+  for (uint32 y = 0; y < kH; ++y)
+    for (uint32 x = 0; x < kW; ++x) {
+      uint32 alpha = 255;
+      if (x >= 270 && y >= 6) alpha = 0;  // clear, colour that must not show
+      else if (x >= 260 && x < 270) alpha = 40 + 20 * y;
+      pixels[y * kW + x] = alpha << 24 | (x * 37 % 256) << 16 | (y * 53 % 256) << 8 | (x * y) % 256;
+    }
+  const RasterImage image{kW, kH, pixels.data()};
+  struct Geometry {
+    const char* name;
+    NxMatrix imageToCanvas;
+  };
+  const Geometry geometries[] = {
+      {"whole pixels", {1, 0, 0, 1, 5, 3}},
+      {"whole, hanging off the left and top", {1, 0, 0, 1, -7, -2}},
+      {"half a pixel off", {1, 0, 0, 1, 5.5, 3.5}},
+      {"a hair off", {1, 0, 0, 1, 5 + 1e-12, 3}},
+      {"scaled down", {0.75, 0, 0, 0.5, 2.25, 1}},
+      {"scaled up", {1.5, 0, 0, 2.5, -3.3, 0.7}},
+      {"mirrored", {-1, 0, 0, 1, 310.5, 2}},
+      {"upside down", {1, 0, 0, -2, 4, 28}},
+      {"quarter turn", {0, 1, -1, 0, 20, -5}},
+      {"turned a little", {0.99, 0.1, -0.1, 0.99, 8, 1}},
+  };
+  enum Under { kNothing, kPaper, kSeeThrough };
+  const char* const kUnder[] = {"nothing", "paper", "see-through"};
+  for (const Geometry& g : geometries)
+    for (bool bilinear : {false, true})
+      for (auto mode : {RasterCanvas::Mode::kColour, RasterCanvas::Mode::kCoverage})
+        for (bool flattened : {false, true})
+          for (Under under : {kNothing, kPaper, kSeeThrough})
+            for (bool cover : {false, true}) {
+              std::vector<uint8> bytes[2];
+              for (auto paths : {RasterCanvas::Paths::kQuick, RasterCanvas::Paths::kPerPixel}) {
+                RasterCanvas canvas(320, 30, mode, flattened, paths);
+                // Under part of the canvas only, so that some rows have it and some do not.
+                if (under == kPaper) canvas.FillPolygon(Transformed(NxMatrix(), 0, 0, 320, 20), 0xFFFFFFFF);
+                if (under == kSeeThrough) canvas.FillPolygon(Transformed(NxMatrix(), 10, 2, 300, 25), 0x6020A040);
+                canvas.DrawImage(image, g.imageToCanvas, Transformed(NxMatrix(), 1, 1, 318, 29), bilinear);
+                if (cover) canvas.FillPolygon(Transformed(NxMatrix(), 250, 0, 290, 30), 0x80FF0000);
+                bytes[paths == RasterCanvas::Paths::kPerPixel] = Bytes(canvas);
+              }
+              const auto differ = std::mismatch(bytes[0].begin(), bytes[0].end(), bytes[1].begin()).first;
+              ASSERT_TRUE(differ == bytes[0].end()) << "byte " << differ - bytes[0].begin() << ": " << g.name << (bilinear ? " bilinear" : " nearest")
+                                            << (mode == RasterCanvas::Mode::kColour ? " colour" : " coverage")
+                                            << (flattened ? " flattened" : "") << " over " << kUnder[under]
+                                            << (cover ? " covered" : "");
+            }
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ constexpr NxIID kAttributeValueInterfaceID{kStandInIdBase + 0x1900};
 constexpr NxIID kAttributeListDataInterfaceID{539};
 // A holder of a UID list (the loaded styles, a tool's selected items).
 constexpr NxIID kUIDListDataInterfaceID{kStandInIdBase + 0x1901};
-// A holder of one UIDRef: the replacing object of a replacement (styles), a command's object.
+// A holder of one UIDRef (IUIDRefData, host/sdk/attr/IUIDRefData.h): the
+// replacing style of a style replacement (and of the commands that carry one);
+// under 7972, the replacing swatch of a swatch replacement.
 constexpr NxIID kUIDRefDataInterfaceID{51714};
-// The replacing swatch of a swatch replacement (an IUIDRefData).
 constexpr NxIID kReplacingSwatchInterfaceID{7972};
 // On a style: its name, kind, parent and attributes.
 constexpr NxIID kStyleInfoInterfaceID{kStandInIdBase + 0x1902};

@@ -1,6 +1,7 @@
 // IAttributeListData (539): an attribute list carried by an object (the
 // text attributes a pick-up loads into the eyedropper's store, the list a
-// command applies). The holder owns its list; Set copies the one given.
+// command applies). The holder owns its list; SetList keeps copies of the
+// attributes given, so the caller's stay its own.
 // Main thread only.
 #pragma once
 
