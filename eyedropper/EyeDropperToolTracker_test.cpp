@@ -205,13 +205,22 @@ TEST_F(EyeDropperTrackerTest, APickUpNothingAtThePointCanTakeEmptiesTheStore) {
   const UID spread = PageModel::Spreads(db).front();
   const UID holder = PageModel::AddTextFrame(db, spread, NxRect(100, 600, 400, 700), NxMatrix(), {}, {u""});
   ASSERT_NE(PageModel::AddTable(db, holder, {100, 100}, {40}, {{u"a", u"b"}}), kInvalidUID);
-  Click(kFrameA);
-  ASSERT_GE(store->GetCount(), 2u);
-  // Alt: a pick-up in a cell, where no suite of the selection picks up.
-  Click(NxPoint(150, 620), kOptionAltModifier);
-  EXPECT_EQ(store->GetCount(), 0u);
-  Click(kFrameB);
-  EXPECT_EQ(SequenceNames().back(), u"Pickup Attributes");
+  // With the table filter off no suite picks up in a cell.
+  for (const bool tableOn : {true, false}) {
+    SCOPED_TRACE(tableOn);
+    Filter(kEyeTableAttrFilterInterfaceID)->SetEnabled(tableOn);
+    store->Clear();
+    Click(kFrameA);
+    ASSERT_GE(store->GetCount(), 2u);
+    Click(NxPoint(150, 620), kOptionAltModifier);
+    if (tableOn)
+      EXPECT_GE(store->GetCount(), 2u);
+    else
+      EXPECT_EQ(store->GetCount(), 0u);
+    // So the next click picks up again rather than applying an empty pick-up.
+    Click(kFrameB);
+    EXPECT_EQ(SequenceNames().back(), tableOn ? u"Apply Attributes" : u"Pickup Attributes");
+  }
 }
 
 TEST_F(EyeDropperTrackerTest, AnApplyInAnotherDocumentCarriesTheSwatchAlong) {
