@@ -24,6 +24,7 @@
 #include "host/sdk/PersistUtils.h"
 #include "host/sdk/attr/AttributeIDs.h"
 #include "host/sdk/attr/IActiveSelectionUtils.h"
+#include "host/sdk/attr/IAttributeUID.h"
 #include "host/sdk/attr/IAttributeValue.h"
 #include "host/sdk/WLocaleSetting.h"
 #include "host/sdk/tool/IEvent.h"
@@ -204,13 +205,48 @@ TEST_F(EyeDropperTrackerTest, APickUpNothingAtThePointCanTakeEmptiesTheStore) {
   const UID spread = PageModel::Spreads(db).front();
   const UID holder = PageModel::AddTextFrame(db, spread, NxRect(100, 600, 400, 700), NxMatrix(), {}, {u""});
   ASSERT_NE(PageModel::AddTable(db, holder, {100, 100}, {40}, {{u"a", u"b"}}), kInvalidUID);
+  // With the table filter off no suite picks up in a cell.
+  for (const bool tableOn : {true, false}) {
+    SCOPED_TRACE(tableOn);
+    Filter(kEyeTableAttrFilterInterfaceID)->SetEnabled(tableOn);
+    store->Clear();
+    Click(kFrameA);
+    ASSERT_GE(store->GetCount(), 2u);
+    Click(NxPoint(150, 620), kOptionAltModifier);
+    if (tableOn)
+      EXPECT_GE(store->GetCount(), 2u);
+    else
+      EXPECT_EQ(store->GetCount(), 0u);
+    // So the next click picks up again rather than applying an empty pick-up.
+    Click(kFrameB);
+    EXPECT_EQ(SequenceNames().back(), tableOn ? u"Apply Attributes" : u"Pickup Attributes");
+  }
+}
+
+TEST_F(EyeDropperTrackerTest, AnApplyInAnotherDocumentCarriesTheSwatchAlong) {
+  const UID red = attrtest::AddSwatch(db, u"Red", 1, 0, 0);
+  ASSERT_EQ(ApplyAttributesToItems(UIDList(UIDRef(db, a)), attrtest::MakeList({NewUIDAttribute(kFillColorAttrClass, red)})),
+            kSuccess);
   Click(kFrameA);
-  ASSERT_GE(store->GetCount(), 2u);
-  // Alt: a pick-up in a cell, where no suite of the selection picks up.
-  Click(NxPoint(150, 620), kOptionAltModifier);
-  EXPECT_EQ(store->GetCount(), 0u);
-  Click(kFrameB);
-  EXPECT_EQ(SequenceNames().back(), u"Pickup Attributes");
+  InterfacePtr<IDocument> other = host.OpenDocument("Target");
+  IDataBase* odb = ::GetDataBase(other.get());
+  const UID ospread = PageModel::AddSpread(odb, NxMatrix(), {NxRect(0, 0, 400, 400)});
+  GraphicAttributes filled;
+  filled.hasFill = true;
+  const UID target = PageModel::AddGraphicFrame(odb, ospread, NxRect(0, 0, 100, 100), NxMatrix(), filled);
+  InterfacePtr<IControlView> otherView = LayoutView::Open(other.get());
+  ASSERT_TRUE(otherView);
+  const NxPoint w = otherView->PasteboardToWindow(NxPoint(50, 50));
+  const tagPOINT at{static_cast<LONG>(std::lround(w.x)), static_cast<LONG>(std::lround(w.y))};
+  UserInput::Move(otherView.get(), at, 0);
+  UserInput::Press(otherView.get(), at, 0);
+  UserInput::Release(at, 0);
+  InterfacePtr<IAttributeUID> fill(static_cast<IAttributeUID*>(
+      pageattr::GraphicAttributesOf(odb, target)->QueryByClassID(kFillColorAttrClass, kAttributeUIDInterfaceID)));
+  ASSERT_TRUE(fill);
+  // A swatch of the target document, not the source's UID.
+  EXPECT_EQ(odb->GetClass(fill->GetUIDValue()), db->GetClass(red));
+  EXPECT_EQ(PageModel::Find(odb, target)->attributes.fillArgb, 0xFFFF0000u);
 }
 
 // A text frame whose first word has a blue text colour, and a target frame of black text.
