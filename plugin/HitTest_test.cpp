@@ -395,4 +395,42 @@ TEST_F(HitTestFixture, ViewHitTestFallsThroughToWhatTheFilterAndInterfaceAllow) 
   }
 }
 
+// The view keeps its list of items between tests; a change of what an item
+// paints keeps it, a change of where it lies or how wide its stroke is does not.
+TEST_F(HitTestFixture, ViewHitTestFollowsEveryChangeOfGeometry) {
+  InterfacePtr<ILayoutHitTest> hitTest(view.get(), kLayoutHitTestInterfaceID);
+  ASSERT_TRUE(hitTest);
+  auto kindAt = [&](NxPoint point) -> std::optional<PageObjectKind> {
+    InterfacePtr<INxUnknown> found(hitTest->HitTest(point, kHitFilterPickup2Class, kHitItemInterfaceID, 2));
+    if (!found) return std::nullopt;
+    return PageModel::Find(db, GetUID(found.get()))->kind;
+  };
+  InterfacePtr<INxUnknown> hitA(hitTest->HitTest({50, 50}, kHitFilterPickup2Class, kHitItemInterfaceID, 2));
+  const UID frameA = GetUID(hitA.get());
+  ASSERT_NE(frameA, kInvalidUID);
+  const NxPoint outside{130, 50};
+  ASSERT_FALSE(kindAt(outside));
+
+  ASSERT_TRUE(PageModel::SetFill(db, frameA, true, 0xFF0000FF));
+  EXPECT_EQ(kindAt({50, 50}), PageObjectKind::kGraphicFrame);
+  EXPECT_FALSE(kindAt(outside));
+
+  ASSERT_TRUE(PageModel::SetStroke(db, frameA, true, 0xFF000000, 24));  // 12 pt out of the bounds
+  EXPECT_EQ(kindAt(outside), PageObjectKind::kGraphicFrame);
+  ASSERT_TRUE(PageModel::SetStroke(db, frameA, false, 0xFF000000, 24));
+  EXPECT_FALSE(kindAt(outside));
+
+  ASSERT_TRUE(PageModel::ChangeObject(db, frameA, [](PageObject& o) {
+    o.bounds.right = 140;
+    return true;
+  }));
+  EXPECT_EQ(kindAt(outside), PageObjectKind::kGraphicFrame);
+  ASSERT_TRUE(PageModel::ChangeObject(db, frameA, [](PageObject& o) {
+    o.toParent = NxMatrix{1, 0, 0, 1, 0, 600};
+    return true;
+  }));
+  EXPECT_FALSE(kindAt(outside));
+  EXPECT_EQ(kindAt({130, 650}), PageObjectKind::kGraphicFrame);
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ void LayoutHitTest::Rebuild(IDataBase* db) {
   fEntries.clear();
   fDataBase = db;
   const PageObject* root = db ? PageModel::Find(db, db->GetRootUID()) : nullptr;
-  fRevision = root ? root->revision : 0;
+  fRevision = root ? root->geometryRevision : 0;
   fBuilt = true;
   if (!root) return;
   for (auto it = root->children.rbegin(); it != root->children.rend(); ++it) Add(db, *it, NxMatrix{}, kInvalidUID, 0);
@@ -57,7 +57,7 @@ INxUnknown* LayoutHitTest::HitTest(const NxPoint& point, const ClassID& filterCl
   if (!filter || !state || !state->db) return nullptr;
   IDataBase* db = state->db;
   const PageObject* root = PageModel::Find(db, db->GetRootUID());
-  if (!fBuilt || fDataBase != db || !root || root->revision != fRevision) Rebuild(db);
+  if (!fBuilt || fDataBase != db || !root || root->geometryRevision != fRevision) Rebuild(db);
   for (const Entry& e : fEntries) {
     if (!(e.kindBit & filter->kinds) || !Holds(e.box, point)) continue;
     if (e.object->attributes.locked && !filter->acceptsLocked) continue;

@@ -2,7 +2,7 @@
 // of the view's document, topmost first over every spread, honouring the
 // filter table (HitFilterTable.h). It keeps the document's items flattened
 // in hit order with their pasteboard boxes and inverse transforms, rebuilt
-// when the page model's revision moves on, so that a test costs one pass of
+// when the page model's geometry revision moves on, so that a test costs one pass of
 // box checks (the cursor asks on every pointer move). Main thread only.
 #pragma once
 

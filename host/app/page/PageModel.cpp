@@ -25,12 +25,35 @@ PageObject* MutableObject(IDataBase* db, UID uid) {
 }
 
 // Every change to the model counts on the document's root, and the
-// document announces it (kObservedDocumentProtocol).
-void Touch(IDataBase* db) {
-  if (PageObject* root = MutableObject(db, db->GetRootUID())) ++root->revision;
+// document announces it (kObservedDocumentProtocol). A change that can move
+// what a point hits also counts as a change of geometry.
+void Touch(IDataBase* db, bool geometry = true) {
+  if (PageObject* root = MutableObject(db, db->GetRootUID())) {
+    ++root->revision;
+    if (geometry) ++root->geometryRevision;
+  }
   InterfacePtr<ISubject> document(static_cast<ISubject*>(db->Instantiate(db->GetRootUID(), kSubjectInterfaceID)));
   if (document) document->Change(kDocumentChangeMessage, kObservedDocumentProtocol, nullptr);
 }
+
+// What a view's hit test reads of an object when it builds its list.
+struct HitGeometry {
+  PageObjectKind kind;
+  UID parent;
+  std::vector<UID> children;
+  NxRect bounds;
+  NxMatrix toParent;
+  bool hasStroke;
+  NxReal strokeWeight;
+
+  explicit HitGeometry(const PageObject& o)
+      : kind(o.kind), parent(o.parent), children(o.children), bounds(o.bounds), toParent(o.toParent),
+        hasStroke(o.attributes.hasStroke), strokeWeight(o.attributes.strokeWeight) {}
+  bool operator==(const HitGeometry& g) const {
+    return kind == g.kind && parent == g.parent && children == g.children && bounds == g.bounds &&
+           toParent == g.toParent && hasStroke == g.hasStroke && strokeWeight == g.strokeWeight;
+  }
+};
 
 bool IsKind(const PageObject* object, std::initializer_list<PageObjectKind> kinds) {
   return object && std::find(kinds.begin(), kinds.end(), object->kind) != kinds.end();
@@ -303,7 +326,7 @@ bool PageModel::SetFill(IDataBase* db, UID uid, bool hasFill, uint32 argb) {
   PreDirty(data, data, kPageObjectDataImpl);
   data->object.attributes.hasFill = hasFill;
   data->object.attributes.fillArgb = argb;
-  Touch(db);
+  Touch(db, false);
   return true;
 }
 
@@ -311,10 +334,11 @@ bool PageModel::SetStroke(IDataBase* db, UID uid, bool hasStroke, uint32 argb, N
   PageObjectData* data = DataOf(db, uid);
   if (!data || !std::isfinite(weight) || weight < 0.0) return false;
   PreDirty(data, data, kPageObjectDataImpl);
+  const bool geometry = data->object.attributes.hasStroke != hasStroke || data->object.attributes.strokeWeight != weight;
   data->object.attributes.hasStroke = hasStroke;
   data->object.attributes.strokeArgb = argb;
   data->object.attributes.strokeWeight = weight;
-  Touch(db);
+  Touch(db, geometry);
   return true;
 }
 
@@ -325,7 +349,7 @@ bool PageModel::SetTextColor(IDataBase* db, UID textModel, int32 start, int32 en
     return false;
   PreDirty(data, data, kPageObjectDataImpl);
   std::fill(data->object.charArgb.begin() + start, data->object.charArgb.begin() + end, argb);
-  Touch(db);
+  Touch(db, false);
   return true;
 }
 
@@ -333,7 +357,8 @@ bool PageModel::ChangeObject(IDataBase* db, UID uid, const std::function<bool(Pa
   PageObjectData* data = DataOf(db, uid);
   if (!data) return false;
   PreDirty(data, data, kPageObjectDataImpl);
+  const HitGeometry before(data->object);
   if (!change(data->object)) return false;
-  Touch(db);
+  Touch(db, !(before == HitGeometry(data->object)));
   return true;
 }

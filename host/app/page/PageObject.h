@@ -119,9 +119,11 @@ struct PageObject {
   // kSpread: the pages, in the spread's inner coordinates.
   std::vector<NxRect> pages;
 
-  // kDocument: counts every change to the page model, so that caches of it
-  // (a view's hit-test list) know when to rebuild.
+  // kDocument: counts every change to the page model, and apart the changes
+  // that can move what a point hits (items added, bounds, transforms, stroke
+  // widths), so that a view's hit-test list rebuilds only for those.
   uint64 revision = 0;
+  uint64 geometryRevision = 0;
 };
 
 // The character that stands for an anchored object in a story.
