@@ -153,7 +153,7 @@ struct CursorCase {
   ClassID hitClass;
   bool16 shift;
   bool16 answer;
-  int32 cursor;  // the spec's id afterwards
+  int32 cursor;  // the CursorSpec's id afterwards
   Log log;
 };
 
@@ -168,7 +168,7 @@ TEST(EyeDropperSuite, CursorsComeOnlyFromSuitesOfTheHitClass) {
       // Shift arrives as the provider's modifier bit (2), not as 1.
       {"true without a cursor under Shift: the picked Shift cursor", {Cursor(kTrue)}, {A}, A, 2, kTrue,
        kEyeDropperPickedShiftCursor, {"a.GetCursor"}},
-      {"no suite answers: false, the spec untouched", {Cursor(kFalse), Cursor(kFalse)}, {A, A}, A, kFalse, kFalse,
+      {"no suite answers: false, the CursorSpec untouched", {Cursor(kFalse), Cursor(kFalse)}, {A, A}, A, kFalse, kFalse,
        kToolDecidesCursorID, {"b.GetCursor", "a.GetCursor"}},
       {"no suite of the hit class", {Cursor(kTrue, 200)}, {A}, B, kFalse, kFalse, kToolDecidesCursorID, {}},
   };
