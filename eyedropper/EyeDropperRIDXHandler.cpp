@@ -1,9 +1,9 @@
 #include "eyedropper/EyeDropperRIDXHandler.h"
 
-#include "eyedropper/BoolDataAccess.h"
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/EyeDropperToolUtils.h"
 #include "host/sdk/CmdUtils.h"
+#include "host/sdk/IBoolData.h"
 #include "host/sdk/ICommand.h"
 #include "host/sdk/IDataBase.h"
 #include "host/sdk/IDocument.h"
@@ -109,9 +109,10 @@ bool16 EyeDropperRIDXHandler::StyleReplaced(IDataBase* db, UID deleted, const RI
     }
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEyeDropperRIDXReplaceStyleCmdClass));
     InterfacePtr<IUIDRefData> data(cmd, kUIDRefDataInterfaceID);
+    InterfacePtr<IBoolData> second(cmd, kBoolDataInterfaceID);
     if (cmd && data && uid != kInvalidUID) {
       data->Set(db, uid);
-      BoolDataAccess::Set(cmd.get(), kBoolDataInterfaceID, index == 1 ? kTrue : kFalse);
+      if (second) second->Set(index == 1 ? kTrue : kFalse);
       cmd->SetItemList(UIDList(holder));
       CmdUtils::ProcessCommand(cmd.get());
     }

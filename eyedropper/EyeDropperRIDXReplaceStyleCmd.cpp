@@ -1,8 +1,8 @@
 #include "eyedropper/EyeDropperRIDXReplaceStyleCmd.h"
 
-#include "eyedropper/BoolDataAccess.h"
 #include "eyedropper/EyeDropperIDs.h"
 #include "eyedropper/EyeDropperToolUtils.h"
+#include "host/sdk/IBoolData.h"
 #include "host/sdk/InterfacePtr.h"
 #include "host/sdk/attr/AttributeIDs.h"
 #include "host/sdk/attr/IUIDListData.h"
@@ -13,7 +13,8 @@ void EyeDropperRIDXReplaceStyleCmd::Do() {
   InterfacePtr<IUIDRefData> replacing(this, kUIDRefDataInterfaceID);
   InterfacePtr<IUIDListData> loaded = EyeDropperToolUtils::QueryStoreEntry<IUIDListData>(kLoadedStyleTag, kUIDListDataInterfaceID);
   if (!replacing || !loaded || !loaded->GetList()) return;
-  const int32 index = BoolDataAccess::Get(this, kBoolDataInterfaceID) ? 1 : 0;
+  InterfacePtr<IBoolData> second(this, kBoolDataInterfaceID);
+  const int32 index = second && second->GetBool() ? 1 : 0;
   auto* copy = new UIDList(*loaded->GetList());
   copy->Replace(index, replacing->GetRef().GetUID());
   loaded->Set(copy);
